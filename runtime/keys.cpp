@@ -1,0 +1,78 @@
+#include "runtime/keys.h"
+
+namespace runtime {
+namespace {
+
+bool NoModifiers(const Modifiers& m) { return !m.ctrl && !m.alt && !m.shift; }
+bool ShiftOnly(const Modifiers& m) { return m.shift && !m.ctrl && !m.alt; }
+bool AltOnly(const Modifiers& m) { return m.alt && !m.ctrl && !m.shift; }
+
+char32_t FoldCase(char32_t c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
+
+bool IsLetterOrDigit(char32_t c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+bool KindWantsKey(const FocusedControl& control, const KeyPress& key) {
+  return key.code == KeyCode::Enter && control.kind == Kind::EditBox && control.wantsEnter;
+}
+
+}  // namespace
+
+bool CaptionMarks(const char* caption, char32_t character) {
+  if (caption == nullptr) return false;
+  // "&" (0x26) is never a GBK trail byte, so a plain byte scan finds only real ampersands.
+  for (const char* p = caption; *p != '\0'; ++p) {
+    if (*p == '&' && p[1] != '\0' &&
+        FoldCase(static_cast<unsigned char>(p[1])) == FoldCase(character)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+KeyDecision RouteKey(const KeyPress& pressed, const WindowKeySettings& window,
+                     const std::optional<FocusedControl>& focused,
+                     std::span<const KeyButton> buttons) {
+  KeyPress key = pressed;
+  if (key.code == KeyCode::KeypadDigit) key.code = KeyCode::Character;
+  if (focused && KindWantsKey(*focused, key)) return {};
+
+  const Modifiers& mods = key.modifiers;
+  switch (key.code) {
+    case KeyCode::Tab:
+      if (NoModifiers(mods)) return {KeyOutcome::FocusNext};
+      if (ShiftOnly(mods)) return {KeyOutcome::FocusPrevious};
+      return {};
+    case KeyCode::Escape:
+      if (NoModifiers(mods) && window.escapeCloses) return {KeyOutcome::Close};
+      return {};
+    case KeyCode::Enter:
+      if (!NoModifiers(mods)) return {};
+      if (focused && focused->kind == Kind::Button && focused->enabled && focused->defaultButton) {
+        return {KeyOutcome::Click, focused->id};
+      }
+      if (window.enterMovesFocus) return {KeyOutcome::FocusNext};
+      for (const KeyButton& button : buttons) {
+        if (button.enabled && button.defaultButton) return {KeyOutcome::Click, button.id};
+      }
+      return {};
+    case KeyCode::F1:
+      // No help system: F1 goes on to the control whatever F1OpensHelp says.
+      return {};
+    case KeyCode::Character:
+      if (!AltOnly(mods) || !IsLetterOrDigit(key.character)) return {};
+      for (const KeyButton& button : buttons) {
+        if (button.visible && button.enabled && CaptionMarks(button.caption, key.character)) {
+          return {KeyOutcome::Click, button.id};
+        }
+      }
+      return {};
+    case KeyCode::KeypadDigit:
+    case KeyCode::Other:
+      return {};
+  }
+  return {};
+}
+
+}  // namespace runtime

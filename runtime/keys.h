@@ -1,0 +1,66 @@
+// Window-level key rules as a function of data: every key press aimed at a window or one of its
+// controls is decided here before the control sees it.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "runtime/ids.h"
+
+namespace runtime {
+
+enum class KeyCode { Tab, Enter, Escape, F1, Character, KeypadDigit, Other };
+
+struct Modifiers {
+  bool ctrl = false;
+  bool alt = false;
+  bool shift = false;
+};
+
+struct KeyPress {
+  KeyCode code = KeyCode::Other;
+  char32_t character = 0;  // Character: the key's character; KeypadDigit: '0'..'9'
+  Modifiers modifiers{};
+};
+
+// The focused control as the key rules see it.
+struct FocusedControl {
+  UnitId id = 0;
+  Kind kind = Kind::EditBox;
+  bool wantsEnter = false;     // a multi-line, writable edit box
+  bool enabled = true;
+  bool defaultButton = false;  // a button of the default-push-button type
+};
+
+// A button of the window, in description order.
+struct KeyButton {
+  UnitId id = 0;
+  bool visible = true;
+  bool enabled = true;
+  bool defaultButton = false;
+  const char* caption = "";  // GBK
+};
+
+struct WindowKeySettings {
+  bool escapeCloses = true;
+  bool enterMovesFocus = false;
+  bool f1OpensHelp = false;
+};
+
+enum class KeyOutcome { PassOn, FocusNext, FocusPrevious, Close, Click };
+
+struct KeyDecision {
+  KeyOutcome outcome = KeyOutcome::PassOn;
+  UnitId unit = 0;  // the button to click, for Click
+  bool consumed() const { return outcome != KeyOutcome::PassOn; }
+  friend bool operator==(const KeyDecision&, const KeyDecision&) = default;
+};
+
+// True when `caption` marks `character` with "&" (letters in either case).
+bool CaptionMarks(const char* caption, char32_t character);
+
+KeyDecision RouteKey(const KeyPress& key, const WindowKeySettings& window,
+                     const std::optional<FocusedControl>& focused,
+                     std::span<const KeyButton> buttons);
+
+}  // namespace runtime

@@ -1,0 +1,79 @@
+#include "runtime/qt/gbk_codec.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace runtime::qt {
+namespace {
+
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts as much as it can; stops at the first byte that cannot be converted, leaving
+  // `in`/`inLeft` there.
+  void Run(char*& in, std::size_t& inLeft, std::string& out) {
+    char buffer[256];
+    while (inLeft > 0) {
+      char* to = buffer;
+      std::size_t toLeft = sizeof buffer;
+      const std::size_t result = iconv(cd_, &in, &inLeft, &to, &toLeft);
+      out.append(buffer, static_cast<std::size_t>(to - buffer));
+      if (result == static_cast<std::size_t>(-1) && errno != E2BIG) return;
+    }
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+}  // namespace
+
+QString FromGbk(std::string_view gbk) {
+  Converter converter("UTF-8", "GBK");
+  if (!converter.ok()) return QString::fromLatin1(gbk.data(), static_cast<qsizetype>(gbk.size()));
+  std::vector<char> input(gbk.begin(), gbk.end());
+  char* in = input.data();
+  std::size_t left = input.size();
+  std::string utf8;
+  while (left > 0) {
+    converter.Run(in, left, utf8);
+    if (left > 0) {  // not a GBK character: show a replacement and go on after the byte
+      utf8 += "\xEF\xBF\xBD";
+      ++in;
+      --left;
+    }
+  }
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string ToGbk(const QString& text) {
+  Converter converter("GBK", "UTF-8");
+  std::string gbk;
+  const QByteArray utf8 = text.toUtf8();
+  if (!converter.ok()) return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  std::vector<char> input(utf8.begin(), utf8.end());
+  char* in = input.data();
+  std::size_t left = input.size();
+  while (left > 0) {
+    converter.Run(in, left, gbk);
+    if (left > 0) {  // no GBK form: one "?" for the whole UTF-8 sequence
+      gbk += '?';
+      do {
+        ++in;
+        --left;
+      } while (left > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
+    }
+  }
+  return gbk;
+}
+
+}  // namespace runtime::qt

@@ -1,0 +1,17 @@
+// Process start on Linux: the toolkit comes up without the real command line, then the
+// application runs.
+#include <QApplication>
+
+#include "runtime/process.h"
+#include "runtime/qt/qt_binding.h"
+
+int main(int, char**) {
+  // The command line is ignored; the toolkit must not act on options such as -style either.
+  static int argc = 1;
+  static char name[] = "code-extractor";
+  static char* argv[] = {name, nullptr};
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  runtime::qt::QtBinding binding;
+  return static_cast<int>(runtime::RunApplication(binding));
+}

@@ -1,0 +1,30 @@
+// The Linux binding: windows and controls on Qt Widgets.
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+
+#include "runtime/binding.h"
+
+namespace runtime::qt {
+
+class QtBinding : public Binding {
+ public:
+  QtBinding();
+
+  void EnterProgramFolder() override;
+  std::unique_ptr<NativeWindow> BuildWindow(const RegisteredWindow& window, Runtime& runtime,
+                                            std::string& error) override;
+  int RunMessageLoop() override;
+  void PostQuit(int code) override;
+  void ShowFailure(const std::string& message) override;
+  [[noreturn]] void EndProcess(std::uint32_t status) override;
+
+  // The font that stands for the default GUI font.
+  static QFont DefaultGuiFont();
+
+ private:
+  QIcon icon_;
+};
+
+}  // namespace runtime::qt

@@ -1,0 +1,91 @@
+#include "runtime/registry.h"
+
+#include <cstdio>
+
+namespace runtime {
+namespace {
+
+ResolvedSettings Resolve(const UnitDescription& unit) {
+  const auto& values = unit.settings.values;
+  switch (unit.kind) {
+    case Kind::Window:
+      if (const auto* s = std::get_if<WindowSettings>(&values)) return *s;
+      return WindowSettings{};
+    case Kind::EditBox:
+      if (const auto* s = std::get_if<EditBoxSettings>(&values)) return *s;
+      return EditBoxSettings{};
+    case Kind::Button:
+      if (const auto* s = std::get_if<ButtonSettings>(&values)) return *s;
+      return ButtonSettings{};
+  }
+  return WindowSettings{};
+}
+
+std::string Hex(std::uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", value);
+  return text;
+}
+
+}  // namespace
+
+const RegisteredUnit* RegisteredWindow::unit(UnitId id) const {
+  if (id == kWindowItself) return &units.front();
+  for (const RegisteredUnit& u : units) {
+    if (u.id() == id) return &u;
+  }
+  return nullptr;
+}
+
+std::variant<Registry, DescriptionCheck> Registry::Read(const ApplicationDescription& description) {
+  const DescriptionCheck check = CheckDescription(description);
+  if (!check.ok()) return check;
+  Registry registry;
+  for (const WindowDescription& window : description.windows) {
+    RegisteredWindow& entry = registry.windows_.emplace_back();
+    entry.id = window.id;
+    for (const UnitDescription& unit : window.units) {
+      entry.units.push_back({&unit, Resolve(unit), EventSourceEnd(window, unit)});
+    }
+  }
+  return registry;
+}
+
+const RegisteredWindow* Registry::window(WindowId id) const {
+  for (const RegisteredWindow& w : windows_) {
+    if (w.id == id) return &w;
+  }
+  return nullptr;
+}
+
+Routine Registry::binding(WindowId windowId, UnitId unitId, int event) const {
+  const RegisteredWindow* w = window(windowId);
+  const RegisteredUnit* u = w ? w->unit(unitId) : nullptr;
+  if (u == nullptr) return nullptr;
+  for (const EventBinding& b : u->bindingsOf->bindings) {
+    if (b.event == event) return b.routine;
+  }
+  return nullptr;
+}
+
+std::string DescribeProblem(const DescriptionCheck& check) {
+  const std::string where = "window " + Hex(check.window) + ", unit " + Hex(check.unit);
+  switch (check.problem) {
+    case DescriptionProblem::None:
+      return "no problem";
+    case DescriptionProblem::NoWindowUnit:
+      return "The window description cannot be read: window " + Hex(check.window) +
+             " does not start with a window unit.";
+    case DescriptionProblem::DuplicateIdentifier:
+      return "The window description cannot be read: identifier used twice (" + where + ").";
+    case DescriptionProblem::UnknownKind:
+      return "The window description cannot be read: unknown kind of control (" + where + ").";
+    case DescriptionProblem::UnreadableSettings:
+      return "The window description cannot be read: unreadable settings record (" + where + ").";
+    case DescriptionProblem::EventSourceLoop:
+      return "The window description cannot be read: event source chain loops (" + where + ").";
+  }
+  return "The window description cannot be read.";
+}
+
+}  // namespace runtime
