@@ -57,11 +57,13 @@ bool MainWindowWidget::event(QEvent* event) {
 }
 
 bool MainWindowWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress &&
-      runtime_.HandleKey(window_, TranslateKey(*static_cast<QKeyEvent*>(event)))) {
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const auto& key = *static_cast<QKeyEvent*>(event);
+  if (runtime_.HandleKey(window_, TranslateKey(key))) return true;
+  // Alt with a character is a command key for the window, never typed text.
+  const Qt::KeyboardModifiers mods = key.modifiers();
+  return mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier) &&
+         !key.text().isEmpty() && dynamic_cast<EditBoxWidget*>(watched) != nullptr;
 }
 
 void MainWindowWidget::changeEvent(QEvent* event) {

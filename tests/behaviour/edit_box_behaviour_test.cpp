@@ -1,0 +1,180 @@
+// Edit boxes through the runtime: the Content write and read, the events a box raises, the
+// failure report for a write that cannot be made.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+#include "app/main_window.h"
+#include "runtime/ids.h"
+#include "tests/driver/driver.h"
+
+namespace {
+
+using driver::Driver;
+using runtime::UnitId;
+namespace prop = runtime::property;
+namespace ev = runtime::event;
+
+constexpr runtime::WindowId kWindow = 0x5201000F;
+constexpr UnitId kBox = 0x16000001;
+constexpr UnitId kButton = 0x16000002;
+constexpr UnitId kOtherBox = 0x16000003;
+
+// What the bound routines saw, in order.
+std::vector<std::pair<UnitId, int>> g_events;
+template <UnitId unit, int event>
+void Record() {
+  g_events.emplace_back(unit, event);
+}
+
+constexpr runtime::EventBinding kBoxBindings[] = {
+    {ev::kContentChanged, &Record<kBox, ev::kContentChanged>},
+    {ev::kFocusGained, &Record<kBox, ev::kFocusGained>},
+    {ev::kFocusLost, &Record<kBox, ev::kFocusLost>}};
+constexpr runtime::EventBinding kButtonBindings[] = {
+    {ev::kFocusGained, &Record<kButton, ev::kFocusGained>},
+    {ev::kFocusLost, &Record<kButton, ev::kFocusLost>}};
+
+constexpr runtime::UnitDescription kUnits[] = {
+    {.id = 0x06000000, .kind = runtime::Kind::Window, .geometry = {0, 0, 400, 200}},
+    {.id = kOtherBox, .kind = runtime::Kind::EditBox, .geometry = {0, 120, 300, 80},
+     .tabStop = true},
+    {.id = kButton, .kind = runtime::Kind::Button, .geometry = {0, 40, 100, 40}, .tabStop = true,
+     .bindings = kButtonBindings},
+    {.id = kBox, .kind = runtime::Kind::EditBox, .geometry = {0, 0, 300, 32}, .tabStop = true,
+     .bindings = kBoxBindings},
+};
+constexpr runtime::WindowDescription kWindows[] = {{kWindow, kUnits}};
+constexpr runtime::ApplicationDescription kDescription{kWindows};
+
+class EditBoxTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ui = Driver::Create(kDescription);
+    ui->Load(kWindow);
+    g_events.clear();
+  }
+  void Write(const char* text, UnitId box = kBox) {
+    ui->runtime().WriteProperty(kWindow, box, prop::edit_box::kContent, -1,
+                                reinterpret_cast<std::uintptr_t>(text), 0);
+  }
+  std::string Content(UnitId box = kBox) {
+    return ui->runtime().ReadText(kWindow, box, prop::edit_box::kContent);
+  }
+  int ContentChangedCount() {
+    int n = 0;
+    for (const auto& e : g_events) n += e == std::pair{kBox, ev::kContentChanged};
+    return n;
+  }
+  std::unique_ptr<Driver> ui;
+};
+
+TEST_F(EditBoxTest, EveryWriteRaisesContentChangedOnceEvenWhenNothingChanges) {
+  Write("same");
+  EXPECT_EQ(ContentChangedCount(), 1);
+  Write("same");
+  EXPECT_EQ(ContentChangedCount(), 2);
+  Write("");
+  EXPECT_EQ(ContentChangedCount(), 3);
+  Write("");
+  EXPECT_EQ(ContentChangedCount(), 4);
+  EXPECT_EQ(Content(), "");
+}
+
+TEST_F(EditBoxTest, ANullAddressEmptiesTheBoxWithOneEvent) {
+  Write("something");
+  g_events.clear();
+  ui->runtime().WriteProperty(kWindow, kBox, prop::edit_box::kContent, -1, 0, 0);
+  EXPECT_EQ(Content(), "");
+  EXPECT_EQ(ui->ShownText(kBox), "");
+  EXPECT_EQ(ContentChangedCount(), 1);
+}
+
+TEST_F(EditBoxTest, ContentIsKeptByteForByteAndNeverCut) {
+  // Line breaks, runs of spaces, bytes that are no GBK character, and a text far longer than
+  // any typing limit all come back as written.
+  const std::string unusual = std::string("a\r\nb  \t c\x81\xFF") + "\xC4\xE3";
+  Write(unusual.c_str());
+  EXPECT_EQ(Content(), unusual);
+  const std::string longText(40000, 'x');
+  Write(longText.c_str());
+  EXPECT_EQ(Content(), longText);
+  EXPECT_EQ(ui->ShownText(kBox), longText);
+}
+
+TEST_F(EditBoxTest, WriteLeavesCaretAtStartAndFocusWhereItWas) {
+  ui->Type("some typed text");
+  ASSERT_EQ(ui->Focused(), kBox);
+  Write("written text");
+  EXPECT_EQ(ui->Focused(), kBox);
+  EXPECT_EQ(ui->runtime().ReadInteger(kWindow, kBox, prop::edit_box::kSelStart), 0);
+  EXPECT_EQ(ui->runtime().ReadInteger(kWindow, kBox, prop::edit_box::kSelLength), 0);
+  EXPECT_EQ(Content(), "written text");
+}
+
+TEST_F(EditBoxTest, UserEditsRaiseOneEventEachAndAreReadAsGbk) {
+  ui->Type("ab");
+  EXPECT_EQ(ContentChangedCount(), 2);
+  ui->Type("\xE4\xBD\xA0\xE5\xA5\xBD");  // 你好 in UTF-8
+  EXPECT_EQ(Content(), "ab\xC4\xE3\xBA\xC3");
+  Write("x");
+  ui->Type("y");
+  EXPECT_EQ(Content(), "yx");  // the caret stood before the written text
+}
+
+TEST_F(EditBoxTest, FocusEventsAreDeliveredAfterTheChange) {
+  ui->Press(driver::Key::Tab);
+  ASSERT_EQ(ui->Focused(), kButton);
+  const std::vector<std::pair<UnitId, int>> expected = {{kBox, ev::kFocusLost},
+                                                        {kButton, ev::kFocusGained}};
+  EXPECT_EQ(g_events, expected);
+}
+
+TEST_F(EditBoxTest, EnterInsertsNoLineBreak) {
+  ui->Type("one");
+  ui->Press(driver::Key::Enter);
+  ui->Type("two");
+  EXPECT_EQ(Content(), "onetwo");
+}
+
+TEST_F(EditBoxTest, APressInTheBandAboveTheLineLeavesTheCaret) {
+  // The 80-pixel box: its single line sits halfway down, the bands around it are border.
+  ui->Click(kOtherBox);
+  ui->Type("abcdef");
+  const int caret = ui->runtime().ReadInteger(kWindow, kOtherBox, prop::edit_box::kSelStart);
+  ui->PressMouseAt(kOtherBox, 5, 6);
+  EXPECT_EQ(ui->runtime().ReadInteger(kWindow, kOtherBox, prop::edit_box::kSelStart), caret);
+  ui->PressMouseAt(kOtherBox, 3, 40);
+  EXPECT_EQ(ui->runtime().ReadInteger(kWindow, kOtherBox, prop::edit_box::kSelStart), 0);
+}
+
+struct FailingWrite {
+  const char* what;
+  runtime::WindowId window;
+  UnitId control;
+};
+
+TEST_F(EditBoxTest, AWriteThatCannotBeMadeIsAFailureReport) {
+  for (const FailingWrite& write : {FailingWrite{"window not loaded", 0x52019999, kBox},
+                                    FailingWrite{"no such control", kWindow, 0x16009999}}) {
+    SCOPED_TRACE(write.what);
+    auto fresh = Driver::Create(kDescription);
+    fresh->Load(kWindow);
+    fresh->runtime().SetEndRoutine(&Record<0, 99>);
+    g_events.clear();
+    try {
+      fresh->runtime().WriteProperty(write.window, write.control, prop::edit_box::kContent, -1, 0,
+                                     0);
+      ADD_FAILURE() << "the write returned";
+    } catch (const driver::ProcessEnded& ended) {
+      EXPECT_EQ(ended.status, 0xFFFFFFFFu);
+    }
+    EXPECT_EQ(fresh->failures().size(), 1u);
+    EXPECT_TRUE(fresh->runtime().ending());
+    EXPECT_FALSE(fresh->runtime().hasEndRoutine());
+    EXPECT_TRUE(g_events.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// The hint buttons: each click puts its exact text into the display box, replacing what was
+// there; Space clicks a focused button, Enter does not.
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "runtime/ids.h"
+#include "tests/behaviour/hint_bytes.h"
+#include "tests/driver/driver.h"
+
+namespace {
+
+using driver::Driver;
+using driver::Key;
+namespace prop = runtime::property;
+
+class HintButtonTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ui = Driver::Create(app::MainDescription());
+    ui->Load(app::kMainWindow);
+  }
+  std::string content() {
+    return ui->runtime().ReadText(app::kMainWindow, app::kEditBox1, prop::edit_box::kContent);
+  }
+  int integer(int property) {
+    return ui->runtime().ReadInteger(app::kMainWindow, app::kEditBox1, property);
+  }
+  std::unique_ptr<Driver> ui;
+};
+
+TEST_F(HintButtonTest, EachButtonShowsItsExactTextWithCaretAtStart) {
+  for (const auto& hint : behaviour::ExpectedHints()) {
+    SCOPED_TRACE(hint.button);
+    ui->Click(hint.unit);
+    EXPECT_EQ(content(), hint.bytes);
+    EXPECT_EQ(ui->ShownText(app::kEditBox1), hint.bytes);
+    EXPECT_EQ(integer(prop::edit_box::kSelStart), 0);
+    EXPECT_EQ(integer(prop::edit_box::kSelLength), 0);
+    EXPECT_EQ(ui->Focused(), hint.unit);
+  }
+}
+
+TEST_F(HintButtonTest, AClickReplacesTypedTextAndTheLastClickWins) {
+  ui->Type("typed by the user");
+  ASSERT_EQ(content(), "typed by the user");
+  const auto& hints = behaviour::ExpectedHints();
+  ui->Click(hints[0].unit);
+  ui->Click(hints[5].unit);
+  EXPECT_EQ(content(), hints[5].bytes);
+  ui->Click(hints[5].unit);
+  EXPECT_EQ(content(), hints[5].bytes);
+}
+
+TEST_F(HintButtonTest, SpaceClicksTheFocusedButtonAndEnterDoesNot) {
+  ui->Press(Key::Tab);  // 按钮2
+  ui->Press(Key::Enter);
+  EXPECT_EQ(content(), "");
+  ui->Press(Key::Space);
+  EXPECT_EQ(content(), behaviour::ExpectedHints()[0].bytes);
+}
+
+TEST_F(HintButtonTest, ButtonsShowTheirCaptions) {
+  // 按钮11's caption, 作者QQ, in GBK.
+  EXPECT_EQ(ui->ShownText(app::kButton11), "\xD7\xF7\xD5\xDF" "QQ");
+}
+
+}  // namespace

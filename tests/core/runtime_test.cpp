@@ -1,0 +1,205 @@
+// The runtime's lifetime rules over a binding that records what it is asked to do.
+#include "runtime/runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "app/main_window.h"
+
+namespace {
+
+using runtime::Kind;
+using runtime::UnitDescription;
+
+struct Ended {
+  std::uint32_t status;
+};
+
+std::vector<std::string> g_calls;
+void Initialize() { g_calls.push_back("Initialize"); }
+void Finalize() { g_calls.push_back("Finalize"); }
+void OtherEnd() { g_calls.push_back("OtherEnd"); }
+void Clicked() { g_calls.push_back("Clicked"); }
+
+class FakeWindow final : public runtime::NativeWindow {
+ public:
+  void Show() override { g_calls.push_back("Show"); }
+  void FocusControl(runtime::UnitId unit) override { focused = unit; }
+  std::optional<runtime::UnitId> FocusedControl() const override { return focused; }
+  void RequestClose() override { g_calls.push_back("RequestClose"); }
+  runtime::NativeEditBox* EditBox(runtime::UnitId) override { return nullptr; }
+  std::optional<runtime::UnitId> focused;
+};
+
+class FakeBinding final : public runtime::Binding {
+ public:
+  void EnterProgramFolder() override { g_calls.push_back("EnterProgramFolder"); }
+  std::unique_ptr<runtime::NativeWindow> BuildWindow(const runtime::RegisteredWindow&,
+                                                     runtime::Runtime&,
+                                                     std::string& error) override {
+    if (failBuild) {
+      error = "refused";
+      return nullptr;
+    }
+    auto window = std::make_unique<FakeWindow>();
+    last = window.get();
+    return window;
+  }
+  int RunMessageLoop() override {
+    g_calls.push_back("RunMessageLoop");
+    if (last != nullptr) focusInLoop = last->focused;
+    return 0;
+  }
+  void PostQuit(int code) override { g_calls.push_back("PostQuit " + std::to_string(code)); }
+  void ShowFailure(const std::string& message) override { failures.push_back(message); }
+  [[noreturn]] void EndProcess(std::uint32_t status) override { throw Ended{status}; }
+
+  bool failBuild = false;
+  FakeWindow* last = nullptr;
+  std::optional<runtime::UnitId> focusInLoop;
+  std::vector<std::string> failures;
+};
+
+constexpr runtime::EventBinding kClickBinding[] = {{0, &Clicked}};
+constexpr UnitDescription kUnits[] = {
+    {.id = 0x06000000, .kind = Kind::Window, .geometry = {0, 0, 200, 100}},
+    {.id = 0x16000002, .kind = Kind::Button, .tabStop = true, .eventSource = 0x16000003},
+    {.id = 0x16000003, .kind = Kind::Button, .tabStop = true, .bindings = kClickBinding},
+};
+constexpr runtime::WindowDescription kWindows[] = {{0x52000001, kUnits}};
+constexpr runtime::ApplicationDescription kDescription{kWindows};
+
+constexpr UnitDescription kBadUnits[] = {{.id = 0x06000000, .kind = Kind::Window},
+                                         {.id = 0x16000002, .kind = static_cast<Kind>(42)}};
+constexpr runtime::WindowDescription kBadWindows[] = {{0x52000001, kBadUnits}};
+constexpr runtime::ApplicationDescription kBadDescription{kBadWindows};
+
+class RuntimeTest : public testing::Test {
+ protected:
+  void SetUp() override { g_calls.clear(); }
+
+  // The start-up sequence an application runs, up to the message loop.
+  std::uint32_t Start(runtime::Runtime& rt, runtime::WindowId window) {
+    try {
+      rt.InitRuntime();
+      Initialize();
+      rt.SetEndRoutine(&Finalize);
+      rt.LoadStartupWindow(window);
+      rt.RunMessageLoop();
+      return rt.EndProgram();
+    } catch (const Ended& ended) {
+      return ended.status;
+    }
+  }
+
+  FakeBinding binding;
+};
+
+TEST_F(RuntimeTest, NormalLifeEndsWithFinalizeOnceAndStatusZero) {
+  runtime::Runtime rt(binding, kDescription);
+  EXPECT_EQ(Start(rt, 0x52000001), 0u);
+  const std::vector<std::string> expected = {"EnterProgramFolder", "Initialize", "Show",
+                                             "RunMessageLoop", "Finalize"};
+  EXPECT_EQ(g_calls, expected);
+  EXPECT_EQ(binding.focusInLoop, 0x16000003u);  // the later unit wins the tie
+  EXPECT_FALSE(rt.hasEndRoutine());
+  EXPECT_EQ(rt.EndProgram(), 0u);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Finalize"), 1);
+}
+
+TEST_F(RuntimeTest, FailuresReportOnceAndEndWithoutFinalize) {
+  struct Case {
+    const char* name;
+    const runtime::ApplicationDescription* description;
+    runtime::WindowId window;
+    bool failBuild;
+    bool initializeRuns;
+  } cases[] = {
+      {"unreadable description", &kBadDescription, 0x52000001, false, false},
+      {"unknown start-up window", &kDescription, 0x52000009, false, true},
+      {"window cannot be created", &kDescription, 0x52000001, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_calls.clear();
+    FakeBinding failing;
+    failing.failBuild = c.failBuild;
+    runtime::Runtime rt(failing, *c.description);
+    EXPECT_EQ(Start(rt, c.window), 0xFFFFFFFFu);
+    EXPECT_EQ(failing.failures.size(), 1u);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Initialize"), c.initializeRuns);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Finalize"), 0);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Show"), 0);
+    EXPECT_TRUE(rt.ending());
+    EXPECT_FALSE(rt.hasEndRoutine());
+  }
+}
+
+TEST_F(RuntimeTest, MessageLoopWithNoWindowReturnsAtOnce) {
+  runtime::Runtime rt(binding, kDescription);
+  rt.InitRuntime();
+  rt.RunMessageLoop();
+  EXPECT_TRUE(rt.loopEntered());
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "RunMessageLoop"), 0);
+}
+
+TEST_F(RuntimeTest, QuitIsPostedWhenTheLastWindowGoesOnlyOnceTheLoopWasEntered) {
+  runtime::Runtime before(binding, kDescription);
+  before.InitRuntime();
+  before.LoadStartupWindow(0x52000001);
+  before.NativeWindowDestroyed(0x52000001);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "PostQuit 0"), 0);
+
+  runtime::Runtime after(binding, kDescription);
+  after.InitRuntime();
+  after.LoadStartupWindow(0x52000001);
+  after.RunMessageLoop();
+  after.NativeWindowDestroyed(0x52000001);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "PostQuit 0"), 1);
+  EXPECT_EQ(after.nativeWindow(0x52000001), nullptr);
+}
+
+TEST_F(RuntimeTest, EventsFollowEventSourceAndStopOnceEnding) {
+  runtime::Runtime rt(binding, kDescription);
+  rt.InitRuntime();
+  rt.LoadStartupWindow(0x52000001);
+  rt.DeliverEvent(0x52000001, 0x16000002, 0);  // through its EventSource
+  rt.DeliverEvent(0x52000001, 0x16000003, 0);
+  rt.DeliverEvent(0x52000001, 0x16000003, 1);  // unbound
+  rt.DeliverEvent(0x52000001, 0, 0);           // the window itself binds nothing
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Clicked"), 2);
+  rt.EndProgram();
+  rt.DeliverEvent(0x52000001, 0x16000003, 0);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Clicked"), 2);
+}
+
+TEST_F(RuntimeTest, ALaterEndRoutineReplacesTheFirst) {
+  runtime::Runtime rt(binding, kDescription);
+  rt.SetEndRoutine(&Finalize);
+  rt.SetEndRoutine(&OtherEnd);
+  rt.EndProgram();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"OtherEnd"}));
+}
+
+TEST_F(RuntimeTest, KeysReachTheWindowThroughTheRules) {
+  runtime::Runtime rt(binding, kDescription);
+  rt.InitRuntime();
+  rt.LoadStartupWindow(0x52000001);
+  EXPECT_TRUE(rt.HandleKey(0x52000001, {runtime::KeyCode::Tab}));
+  EXPECT_EQ(binding.last->focused, 0x16000002u);
+  EXPECT_FALSE(rt.HandleKey(0x52000001, {runtime::KeyCode::Enter}));
+  EXPECT_TRUE(rt.HandleKey(0x52000001, {runtime::KeyCode::Escape}));
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "RequestClose"), 1);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Clicked"), 0);
+}
+
+TEST_F(RuntimeTest, WritesToUnsupportedPropertiesAreReportedNotIgnored) {
+  runtime::Runtime rt(binding, kDescription);
+  rt.InitRuntime();
+  rt.LoadStartupWindow(0x52000001);
+  EXPECT_THROW(rt.WriteProperty(0x52000001, 0x16000003, 10, -1, 0, 0), Ended);
+  EXPECT_EQ(binding.failures.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// Drives a loaded window through the binding under test as a user would: clicks, keys, typing;
+// reads back what the controls show. One implementation per binding, so the behaviour tests are
+// written once and run against each.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "runtime/description.h"
+#include "runtime/keys.h"
+#include "runtime/runtime.h"
+
+namespace driver {
+
+enum class Key { Tab, Enter, Escape, F1, Space, Character, KeypadDigit };
+
+// Thrown where the process would end after a failure report.
+struct ProcessEnded : std::runtime_error {
+  explicit ProcessEnded(std::uint32_t code)
+      : std::runtime_error("process ended"), status(code) {}
+  std::uint32_t status;
+};
+
+class Driver {
+ public:
+  virtual ~Driver() = default;
+
+  // A fresh runtime over the binding under test, reading `description`.
+  static std::unique_ptr<Driver> Create(const runtime::ApplicationDescription& description);
+
+  virtual runtime::Runtime& runtime() = 0;
+  // InitRuntime, then LoadStartupWindow for `window`; events are processed afterwards.
+  void Load(runtime::WindowId window);
+
+  // A full mouse click (press and release) in the middle of the control.
+  virtual void Click(runtime::UnitId unit) = 0;
+  // A press at (x, y) in the control's coordinates.
+  virtual void PressMouseAt(runtime::UnitId unit, int x, int y) = 0;
+  // A key press and release sent to the control that has the focus.
+  virtual void Press(Key key, runtime::Modifiers modifiers = {}, char character = 0) = 0;
+  // Types UTF-8 text into the focused control as key presses.
+  virtual void Type(const std::string& utf8) = 0;
+  virtual void ProcessEvents() = 0;
+  // Takes the activation away from the window and gives it back.
+  virtual void SwitchAwayAndBack() = 0;
+
+  virtual std::optional<runtime::UnitId> Focused() = 0;
+  // The text the control shows, as GBK.
+  virtual std::string ShownText(runtime::UnitId unit) = 0;
+  virtual bool WindowOpen() = 0;
+  // Messages of the failure reports shown so far.
+  const std::vector<std::string>& failures() const { return failures_; }
+
+ protected:
+  std::vector<std::string> failures_;
+  runtime::WindowId window_ = 0;
+};
+
+}  // namespace driver

@@ -1,0 +1,170 @@
+// The test driver over the Qt binding, in process on the offscreen platform.
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include "runtime/qt/edit_box_widget.h"
+#include "runtime/qt/gbk_codec.h"
+#include "runtime/qt/main_window_widget.h"
+#include "runtime/qt/qt_binding.h"
+#include "runtime/qt/wrap_button.h"
+#include "tests/driver/driver.h"
+
+namespace driver {
+namespace {
+
+using runtime::qt::QtNativeWindow;
+
+class TestBinding final : public runtime::qt::QtBinding {
+ public:
+  explicit TestBinding(std::vector<std::string>& failures) : failures_(failures) {}
+  void ShowFailure(const std::string& message) override { failures_.push_back(message); }
+  [[noreturn]] void EndProcess(std::uint32_t status) override { throw ProcessEnded(status); }
+
+ private:
+  std::vector<std::string>& failures_;
+};
+
+Qt::KeyboardModifiers ToQt(const runtime::Modifiers& m) {
+  Qt::KeyboardModifiers mods;
+  if (m.ctrl) mods |= Qt::ControlModifier;
+  if (m.alt) mods |= Qt::AltModifier;
+  if (m.shift) mods |= Qt::ShiftModifier;
+  return mods;
+}
+
+class QtDriver final : public Driver {
+ public:
+  explicit QtDriver(const runtime::ApplicationDescription& description)
+      : binding_(failures_), runtime_(binding_, description) {}
+  ~QtDriver() override {
+    runtime_.EndProgram();
+    ProcessEvents();
+  }
+
+  runtime::Runtime& runtime() override { return runtime_; }
+
+  void Click(runtime::UnitId unit) override {
+    QWidget* target = widget(unit);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    ProcessEvents();
+  }
+
+  void PressMouseAt(runtime::UnitId unit, int x, int y) override {
+    QTest::mousePress(widget(unit), Qt::LeftButton, {}, QPoint(x, y));
+    QTest::mouseRelease(widget(unit), Qt::LeftButton, {}, QPoint(x, y));
+    ProcessEvents();
+  }
+
+  void Press(Key key, runtime::Modifiers modifiers, char character) override {
+    Qt::KeyboardModifiers mods = ToQt(modifiers);
+    Qt::Key code = Qt::Key_unknown;
+    switch (key) {
+      case Key::Tab:
+        code = modifiers.shift ? Qt::Key_Backtab : Qt::Key_Tab;
+        break;
+      case Key::Enter:
+        code = Qt::Key_Return;
+        break;
+      case Key::Escape:
+        code = Qt::Key_Escape;
+        break;
+      case Key::F1:
+        code = Qt::Key_F1;
+        break;
+      case Key::Space:
+        code = Qt::Key_Space;
+        break;
+      case Key::KeypadDigit:
+        mods |= Qt::KeypadModifier;
+        [[fallthrough]];
+      case Key::Character: {
+        const char upper = (character >= 'a' && character <= 'z') ? character - 'a' + 'A'
+                                                                   : character;
+        code = static_cast<Qt::Key>(upper);
+        break;
+      }
+    }
+    QWidget* target = keyTarget();
+    QTest::keyClick(target, code, mods);
+    ProcessEvents();
+  }
+
+  // ASCII as key presses; anything else as an input method commits it.
+  void Type(const std::string& utf8) override {
+    for (const QChar c : QString::fromUtf8(utf8.c_str())) {
+      if (c.unicode() < 0x80) {
+        QTest::keyClick(keyTarget(), c.toLatin1());
+      } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(c));
+        QCoreApplication::sendEvent(keyTarget(), &commit);
+      }
+    }
+    ProcessEvents();
+  }
+
+  void ProcessEvents() override {
+    for (int i = 0; i < 3; ++i) {
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+
+  void SwitchAwayAndBack() override {
+    QWidget other;
+    other.setGeometry(0, 0, 50, 50);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    other.setFocus();
+    ProcessEvents();
+    if (QtNativeWindow* n = native()) QApplication::setActiveWindow(n->window());
+    ProcessEvents();
+  }
+
+  std::optional<runtime::UnitId> Focused() override {
+    QtNativeWindow* n = native();
+    if (n == nullptr) return std::nullopt;
+    return n->unitOf(QApplication::focusWidget());
+  }
+
+  std::string ShownText(runtime::UnitId unit) override {
+    QWidget* target = widget(unit);
+    if (auto* edit = qobject_cast<QLineEdit*>(target)) return runtime::qt::ToGbk(edit->text());
+    if (auto* button = dynamic_cast<runtime::qt::WrapButton*>(target)) {
+      return runtime::qt::ToGbk(button->caption());
+    }
+    return {};
+  }
+
+  bool WindowOpen() override { return native() != nullptr; }
+
+ private:
+  QtNativeWindow* native() {
+    return dynamic_cast<QtNativeWindow*>(runtime_.nativeWindow(window_));
+  }
+  QWidget* widget(runtime::UnitId unit) {
+    QtNativeWindow* n = native();
+    QWidget* w = n ? n->control(unit) : nullptr;
+    if (w == nullptr) throw std::logic_error("no such control");
+    return w;
+  }
+  QWidget* keyTarget() {
+    if (QWidget* focus = QApplication::focusWidget()) return focus;
+    QtNativeWindow* n = native();
+    if (n == nullptr) throw std::logic_error("no window");
+    return n->window();
+  }
+
+  TestBinding binding_;
+  runtime::Runtime runtime_;
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> Driver::Create(const runtime::ApplicationDescription& description) {
+  return std::make_unique<QtDriver>(description);
+}
+
+}  // namespace driver
