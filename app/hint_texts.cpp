@@ -6,7 +6,7 @@
 
 namespace app {
 
-#define HINT(name, literal, bytes)  \
+#define HINT(name, literal, bytes) \
   constexpr char name[] = literal; \
   static_assert(sizeof(name) - 1 == (bytes), #name " must hold " #bytes " GBK bytes")
 
@@ -21,7 +21,8 @@ HINT(kButton6Text,
 HINT(kButton7Text, "类型：双浮点数  直：1.000000   修改为100", 40);
 HINT(kButton8Text, "补充：请在刷完后合成,否则将无法使用，也无法成为4级强化石！", 58);
 HINT(kButton9Text, "VANTO论坛官方群：" FORUM_GROUP_NUMBER, 26);
-HINT(kButton10Text, "VANTO论坛网址：http://" FORUM_HOST "/forum.php", 15 + 17 + sizeof(FORUM_HOST) - 1);
+HINT(kButton10Text, "VANTO论坛网址：http://" FORUM_HOST "/forum.php",
+     15 + 17 + sizeof(FORUM_HOST) - 1);
 HINT(kButton11Text, "作者QQ：" AUTHOR_QQ_NUMBER, 17);
 
 #undef HINT

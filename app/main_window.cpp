@@ -23,8 +23,6 @@ constexpr WindowSettings kMainWindowSettings{
 // 编辑框2 carries a complete block at the kind's defaults; 编辑框1 carries none.
 constexpr EditBoxSettings kEditBox2Settings{};
 
-constexpr ButtonSettings Caption(runtime::Text caption) { return {.caption = caption}; }
-
 #define CLICK(routine) \
   constexpr EventBinding k##routine##Bindings[] = {{runtime::event::kClick, &routine}}
 
@@ -42,8 +40,7 @@ CLICK(Button11Click);
 
 constexpr UnitDescription Control(runtime::UnitId id, Kind kind, runtime::Text name, int left,
                                   int top, int width, int height,
-                                  std::span<const EventBinding> bindings,
-                                  SettingsRecord settings) {
+                                  std::span<const EventBinding> bindings, SettingsRecord settings) {
   return {.id = id,
           .kind = kind,
           .name = name,
@@ -53,14 +50,18 @@ constexpr UnitDescription Control(runtime::UnitId id, Kind kind, runtime::Text n
           .settings = settings};
 }
 
-constexpr SettingsRecord ButtonRecord(runtime::Text caption) { return {.values = Caption(caption)}; }
+// The nine buttons differ only in caption; the rest is the kind's default.
+constexpr SettingsRecord ButtonRecord(runtime::Text caption) {
+  return {.values = ButtonSettings{.caption = caption}};
+}
 
 constexpr UnitDescription kMainWindowUnits[] = {
     {.id = kMainWindowUnit,
      .kind = Kind::Window,
      .geometry = {50, 50, 675, 231},
      .settings = {.values = kMainWindowSettings}},
-    Control(kEditBox2, Kind::EditBox, "编辑框2", 384, 72, 288, 80, {}, {.values = kEditBox2Settings}),
+    Control(kEditBox2, Kind::EditBox, "编辑框2", 384, 72, 288, 80, {},
+            {.values = kEditBox2Settings}),
     Control(kButton11, Kind::Button, "按钮11", 528, 32, 144, 40, kButton11ClickBindings,
             ButtonRecord("作者QQ")),
     Control(kButton10, Kind::Button, "按钮10", 0, 152, 672, 48, kButton10ClickBindings,

@@ -57,8 +57,9 @@ class Binding {
   // Makes the program's own folder the current directory; failures are ignored.
   virtual void EnterProgramFolder() = 0;
 
-  // Builds and places the window and its controls, leaving the window itself hidden. The binding reports native events to
-  // `runtime` with the window's identifier. On failure returns null and says why in `error`.
+  // Builds and places the window and its controls, leaving the window itself hidden. The binding
+  // reports native events to `runtime` with the window's identifier. On failure returns null and
+  // says why in `error`.
   virtual std::unique_ptr<NativeWindow> BuildWindow(const RegisteredWindow& window,
                                                     Runtime& runtime, std::string& error) = 0;
 

@@ -12,11 +12,11 @@ namespace runtime {
 
 enum class DescriptionProblem {
   None,
-  NoWindowUnit,          // a window without units, or whose first unit is not of the window kind
-  DuplicateIdentifier,   // two units of one window, or two windows, share an identifier
-  UnknownKind,           // a unit of a kind the runtime does not know
-  UnreadableSettings,    // a kind-settings record of a newer format or of another kind
-  EventSourceLoop,       // following EventSource would never end
+  NoWindowUnit,         // a window without units, or whose first unit is not of the window kind
+  DuplicateIdentifier,  // two units of one window, or two windows, share an identifier
+  UnknownKind,          // a unit of a kind the runtime does not know
+  UnreadableSettings,   // a kind-settings record of a newer format or of another kind
+  EventSourceLoop,      // following EventSource would never end
 };
 
 struct DescriptionCheck {

@@ -14,8 +14,9 @@ std::vector<UnitId> TabWalk(std::span<const FocusUnit> controls) {
     if (IsFocusCandidate(*it)) candidates.push_back(&*it);
   }
   // Reverse description order is the tie-break, so a stable sort over the reversed list.
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const FocusUnit* a, const FocusUnit* b) { return a->tabIndex < b->tabIndex; });
+  std::stable_sort(
+      candidates.begin(), candidates.end(),
+      [](const FocusUnit* a, const FocusUnit* b) { return a->tabIndex < b->tabIndex; });
   std::vector<UnitId> walk;
   walk.reserve(candidates.size());
   for (const FocusUnit* unit : candidates) walk.push_back(unit->id);

@@ -27,7 +27,7 @@ struct KeyPress {
 struct FocusedControl {
   UnitId id = 0;
   Kind kind = Kind::EditBox;
-  bool wantsEnter = false;     // a multi-line, writable edit box
+  bool wantsEnter = false;  // a multi-line, writable edit box
   bool enabled = true;
   bool defaultButton = false;  // a button of the default-push-button type
 };

@@ -252,8 +252,8 @@ std::vector<FocusUnit> Runtime::focusUnits(WindowId window) const {
   const RegisteredWindow& registered = *it->second.registered;
   for (std::size_t i = 1; i < registered.units.size(); ++i) {
     const UnitDescription& d = *registered.units[i].description;
-    units.push_back({d.id, d.kind, d.tabIndex, it->second.native != nullptr, d.visible,
-                     !d.disabled, d.tabStop});
+    units.push_back({d.id, d.kind, d.tabIndex, it->second.native != nullptr, d.visible, !d.disabled,
+                     d.tabStop});
   }
   return units;
 }
@@ -267,7 +267,8 @@ Runtime::LoadedWindow& Runtime::loadedOrFail(WindowId window) {
 }
 
 const RegisteredUnit& Runtime::controlOrFail(const LoadedWindow& loaded, UnitId control) {
-  const RegisteredUnit* unit = control == kWindowItself ? nullptr : loaded.registered->unit(control);
+  const RegisteredUnit* unit =
+      control == kWindowItself ? nullptr : loaded.registered->unit(control);
   if (unit == nullptr) {
     Fail("The window " + Hex(loaded.registered->id) + " has no control " + Hex(control) + ".");
   }
@@ -287,8 +288,8 @@ void RunMessageLoop() { Runtime::Current().RunMessageLoop(); }
 void DeliverEvent(WindowId window, UnitId unit, int event) {
   Runtime::Current().DeliverEvent(window, unit, event);
 }
-void WriteProperty(WindowId window, UnitId control, int property, int element,
-                   std::uintptr_t value, std::uint32_t valueHigh) {
+void WriteProperty(WindowId window, UnitId control, int property, int element, std::uintptr_t value,
+                   std::uint32_t valueHigh) {
   Runtime::Current().WriteProperty(window, control, property, element, value, valueHigh);
 }
 

@@ -98,7 +98,7 @@ void RunMessageLoop();
 void DeliverEvent(WindowId window, UnitId unit, int event);
 // `value` is wide enough for an address on every platform; `valueHigh` completes eight-byte
 // values on platforms where it is not.
-void WriteProperty(WindowId window, UnitId control, int property, int element,
-                   std::uintptr_t value, std::uint32_t valueHigh);
+void WriteProperty(WindowId window, UnitId control, int property, int element, std::uintptr_t value,
+                   std::uint32_t valueHigh);
 
 }  // namespace runtime

@@ -62,8 +62,8 @@ EditBoxStyle ComputeEditBoxStyle(const EditBoxSettings& s, bool disabled, bool t
   return {st, edge};
 }
 
-std::uint32_t ComputeButtonStyle(const ButtonSettings& s, bool disabled, bool tabStop,
-                                 bool hasIcon, bool hasBitmap) {
+std::uint32_t ComputeButtonStyle(const ButtonSettings& s, bool disabled, bool tabStop, bool hasIcon,
+                                 bool hasBitmap) {
   std::uint32_t st = style::kChild | style::kClipSiblings | style::kButtonMultiLine;
   st |= s.buttonType == 1 ? style::kButtonDefPush : style::kButtonPush;
   st |= s.horizontalAlignment == 0   ? style::kButtonLeft

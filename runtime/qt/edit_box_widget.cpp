@@ -59,11 +59,12 @@ QRect EditBoxWidget::textArea() const {
 void EditBoxWidget::applyOneLineLayout() {
   QStyleOptionFrame option;
   initStyleOption(&option);
-  const int edge = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this)
-                              : 0;
+  const int edge =
+      hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) : 0;
   const QRect inside = rect().adjusted(edge, edge, -edge, -edge);
   const Rect area{inside.left(), inside.top(), inside.right() + 1, inside.bottom() + 1};
-  const int lineHeight = QFontMetrics(font()).size(Qt::TextSingleLine, QStringLiteral("W")).height();
+  const int lineHeight =
+      QFontMetrics(font()).size(Qt::TextSingleLine, QStringLiteral("W")).height();
   textArea_ = OneLineTextArea(area, lineHeight);
   // The margins are measured inside the line edit's own frame.
   const int above = textArea_.top - area.top;

@@ -83,10 +83,10 @@ std::unique_ptr<NativeWindow> QtBinding::BuildWindow(const RegisteredWindow& reg
   widget->setAutoFillBackground(true);
   widget->setEnabled(!d.disabled);
   const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-  widget->setPlace(WindowOrigin(settings.startPosition, d.geometry.left, d.geometry.top,
-                                screen.width(), screen.height(), d.geometry.width,
-                                d.geometry.height),
-                   d.geometry.width, d.geometry.height);
+  widget->setPlace(
+      WindowOrigin(settings.startPosition, d.geometry.left, d.geometry.top, screen.width(),
+                   screen.height(), d.geometry.width, d.geometry.height),
+      d.geometry.width, d.geometry.height);
 
   // Controls from the last unit to the first; each new child goes on top, which leaves the
   // stacking order, top to bottom, in description order.

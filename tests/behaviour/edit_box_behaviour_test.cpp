@@ -38,11 +38,19 @@ constexpr runtime::EventBinding kButtonBindings[] = {
 
 constexpr runtime::UnitDescription kUnits[] = {
     {.id = 0x06000000, .kind = runtime::Kind::Window, .geometry = {0, 0, 400, 200}},
-    {.id = kOtherBox, .kind = runtime::Kind::EditBox, .geometry = {0, 120, 300, 80},
+    {.id = kOtherBox,
+     .kind = runtime::Kind::EditBox,
+     .geometry = {0, 120, 300, 80},
      .tabStop = true},
-    {.id = kButton, .kind = runtime::Kind::Button, .geometry = {0, 40, 100, 40}, .tabStop = true,
+    {.id = kButton,
+     .kind = runtime::Kind::Button,
+     .geometry = {0, 40, 100, 40},
+     .tabStop = true,
      .bindings = kButtonBindings},
-    {.id = kBox, .kind = runtime::Kind::EditBox, .geometry = {0, 0, 300, 32}, .tabStop = true,
+    {.id = kBox,
+     .kind = runtime::Kind::EditBox,
+     .geometry = {0, 0, 300, 32},
+     .tabStop = true,
      .bindings = kBoxBindings},
 };
 constexpr runtime::WindowDescription kWindows[] = {{kWindow, kUnits}};

@@ -61,7 +61,9 @@ TEST_F(HintButtonTest, SpaceClicksTheFocusedButtonAndEnterDoesNot) {
 
 TEST_F(HintButtonTest, ButtonsShowTheirCaptions) {
   // 按钮11's caption, 作者QQ, in GBK.
-  EXPECT_EQ(ui->ShownText(app::kButton11), "\xD7\xF7\xD5\xDF" "QQ");
+  EXPECT_EQ(ui->ShownText(app::kButton11),
+            "\xD7\xF7\xD5\xDF"
+            "QQ");
 }
 
 }  // namespace

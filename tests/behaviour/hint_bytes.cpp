@@ -31,7 +31,8 @@ const std::vector<ExpectedHint>& ExpectedHints() {
                    "\x20\xD6\xB1\xA3\xBA\x30\x2E\x31\x30\x30\x30\x20\x20\x20\x20\xD0"
                    "\xDE\xB8\xC4\xCE\xAA\xA3\xBA\x31",
                    40)},
-      // 虎丸ress1:72 00 65 00 73 00 73 00 31 00 虎丸ress2:72 00 65 00 73 00 73 00 32 00 虎丸ress3:72 00 65 00 73 00 73 00 33 00
+      // 虎丸ress1:72 00 65 00 73 00 73 00 31 00 虎丸ress2:72 00 65 00 73 00 73 00 32 00
+      // 虎丸ress3:72 00 65 00 73 00 73 00 33 00
       {"Button6", app::kButton6,
        std::string("\xBB\xA2\xCD\xE8\x72\x65\x73\x73\x31\x3A\x37\x32\x20\x30\x30\x20"
                    "\x36\x35\x20\x30\x30\x20\x37\x33\x20\x30\x30\x20\x37\x33\x20\x30"

@@ -17,10 +17,8 @@ TEST(PlacementTest, CentredOriginRoundsTowardZero) {
     int screenWidth, screenHeight;
     Point expected;
   } cases[] = {
-      {1920, 1080, {622, 424}},
-      {640, 480, {-17, 124}},
-      {675, 231, {0, 0}},
-      {674, 230, {0, 0}},  // -1 / 2 rounds to 0, not -1
+      {1920, 1080, {622, 424}}, {640, 480, {-17, 124}},
+      {675, 231, {0, 0}},       {674, 230, {0, 0}},  // -1 / 2 rounds to 0, not -1
       {1024, 768, {174, 268}},
   };
   for (const Case& c : cases) {
@@ -64,13 +62,17 @@ TEST(StyleTest, WindowSettingsTable) {
   } cases[] = {
       {{.title = "", .controlBox = false}, false, {st::kDialogFrame | st::kClipChildren, 0}},
       {{.title = "t", .border = 0}, false, {st::kClipChildren, 0}},  // no frame, no caption
-      {{.title = "t", .border = 1}, false,
+      {{.title = "t", .border = 1},
+       false,
        {st::kCaption | st::kSysMenu | st::kThickFrame | st::kClipChildren, 0}},
-      {{.title = "t", .border = 3, .controlBox = false}, false,
+      {{.title = "t", .border = 3, .controlBox = false},
+       false,
        {st::kCaption | st::kThickFrame | st::kClipChildren, st::kExToolWindow}},
-      {{.title = "t", .border = 4}, false,
+      {{.title = "t", .border = 4},
+       false,
        {st::kCaption | st::kSysMenu | st::kClipChildren, st::kExToolWindow}},
-      {{.title = "t", .border = 6, .maxButton = true, .minButton = true}, true,
+      {{.title = "t", .border = 6, .maxButton = true, .minButton = true},
+       true,
        {st::kCaption | st::kSysMenu | st::kMaximizeBox | st::kMinimizeBox | st::kDisabled |
             st::kClipChildren,
         st::kExClientEdge}},
@@ -88,7 +90,8 @@ TEST(StyleTest, EditBoxSettingsTable) {
     EditBoxSettings settings;
     runtime::EditBoxStyle expected;
   } cases[] = {
-      {{.border = 0, .hideSelection = false}, {base | st::kEditNoHideSel | st::kEditAutoHScroll, {}}},
+      {{.border = 0, .hideSelection = false},
+       {base | st::kEditNoHideSel | st::kEditAutoHScroll, {}}},
       {{.border = 2, .multiLine = true},
        {base | st::kEditMultiLine | st::kEditAutoVScroll | st::kEditWantReturn,
         {0, st::kExDialogModalFrame}}},
@@ -119,11 +122,20 @@ TEST(StyleTest, ButtonSettingsTable) {
     bool disabled, icon, bitmap;
     std::uint32_t expected;
   } cases[] = {
-      {{.buttonType = 1, .horizontalAlignment = 0, .verticalAlignment = 0}, false, false, false,
+      {{.buttonType = 1, .horizontalAlignment = 0, .verticalAlignment = 0},
+       false,
+       false,
+       false,
        base | st::kButtonDefPush | st::kButtonLeft | st::kButtonTop},
-      {{.buttonType = 7, .horizontalAlignment = 2, .verticalAlignment = 2}, true, false, false,
+      {{.buttonType = 7, .horizontalAlignment = 2, .verticalAlignment = 2},
+       true,
+       false,
+       false,
        base | st::kButtonRight | st::kButtonBottom | st::kDisabled},
-      {{.horizontalAlignment = 5, .verticalAlignment = 9}, false, true, false,
+      {{.horizontalAlignment = 5, .verticalAlignment = 9},
+       false,
+       true,
+       false,
        base | st::kButtonRight | st::kButtonBottom | st::kButtonIcon},
       {{}, false, false, true, base | st::kButtonCenter | st::kButtonVCenter | st::kButtonBitmap},
   };

@@ -20,8 +20,7 @@ enum class Key { Tab, Enter, Escape, F1, Space, Character, KeypadDigit };
 
 // Thrown where the process would end after a failure report.
 struct ProcessEnded : std::runtime_error {
-  explicit ProcessEnded(std::uint32_t code)
-      : std::runtime_error("process ended"), status(code) {}
+  explicit ProcessEnded(std::uint32_t code) : std::runtime_error("process ended"), status(code) {}
   std::uint32_t status;
 };
 

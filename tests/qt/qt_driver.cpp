@@ -80,8 +80,8 @@ class QtDriver final : public Driver {
         mods |= Qt::KeypadModifier;
         [[fallthrough]];
       case Key::Character: {
-        const char upper = (character >= 'a' && character <= 'z') ? character - 'a' + 'A'
-                                                                   : character;
+        const char upper =
+            (character >= 'a' && character <= 'z') ? character - 'a' + 'A' : character;
         code = static_cast<Qt::Key>(upper);
         break;
       }
@@ -141,9 +141,7 @@ class QtDriver final : public Driver {
   bool WindowOpen() override { return native() != nullptr; }
 
  private:
-  QtNativeWindow* native() {
-    return dynamic_cast<QtNativeWindow*>(runtime_.nativeWindow(window_));
-  }
+  QtNativeWindow* native() { return dynamic_cast<QtNativeWindow*>(runtime_.nativeWindow(window_)); }
   QWidget* widget(runtime::UnitId unit) {
     QtNativeWindow* n = native();
     QWidget* w = n ? n->control(unit) : nullptr;
