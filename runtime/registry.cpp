@@ -1,6 +1,7 @@
 #include "runtime/registry.h"
 
-#include <cstdio>
+#include "runtime/hex_id.h"
+
 
 namespace runtime {
 namespace {
@@ -19,12 +20,6 @@ ResolvedSettings Resolve(const UnitDescription& unit) {
       return ButtonSettings{};
   }
   return WindowSettings{};
-}
-
-std::string Hex(std::uint32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08X", value);
-  return text;
 }
 
 }  // namespace
@@ -69,12 +64,12 @@ Routine Registry::binding(WindowId windowId, UnitId unitId, int event) const {
 }
 
 std::string DescribeProblem(const DescriptionCheck& check) {
-  const std::string where = "window " + Hex(check.window) + ", unit " + Hex(check.unit);
+  const std::string where = "window " + HexId(check.window) + ", unit " + HexId(check.unit);
   switch (check.problem) {
     case DescriptionProblem::None:
       return "no problem";
     case DescriptionProblem::NoWindowUnit:
-      return "The window description cannot be read: window " + Hex(check.window) +
+      return "The window description cannot be read: window " + HexId(check.window) +
              " does not start with a window unit.";
     case DescriptionProblem::DuplicateIdentifier:
       return "The window description cannot be read: identifier used twice (" + where + ").";

@@ -1,6 +1,7 @@
 #include "runtime/runtime.h"
 
-#include <cstdio>
+#include "runtime/hex_id.h"
+
 #include <cstdlib>
 #include <utility>
 
@@ -8,15 +9,7 @@ namespace runtime {
 
 Runtime* Runtime::current_ = nullptr;
 
-namespace {
-
-std::string Hex(std::uint32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08X", value);
-  return text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Runtime::Runtime(Binding& binding, const ApplicationDescription& description)
     : binding_(binding), description_(description) {
@@ -42,7 +35,7 @@ void Runtime::SetEndRoutine(Routine routine) { endRoutine_ = routine; }
 void Runtime::LoadStartupWindow(WindowId window) {
   const RegisteredWindow* registered = registeredWindow(window);
   if (registered == nullptr) {
-    Fail("The window " + Hex(window) + " is not in the window description.");
+    Fail("The window " + HexId(window) + " is not in the window description.");
   }
   LoadedWindow& loaded = loaded_[window];
   loaded.registered = registered;
@@ -54,7 +47,7 @@ void Runtime::LoadStartupWindow(WindowId window) {
   }
   std::string error;
   std::unique_ptr<NativeWindow> native = binding_.BuildWindow(*registered, *this, error);
-  if (!native) Fail("The window " + Hex(window) + " cannot be created: " + error);
+  if (!native) Fail("The window " + HexId(window) + " cannot be created: " + error);
   loaded.native = std::move(native);
   if (registered->windowUnit().description->visible) {
     loaded.native->Show();
@@ -90,7 +83,7 @@ void Runtime::WriteProperty(WindowId window, UnitId control, int property, int /
     state.announcing = false;
     return;
   }
-  Fail("Property " + std::to_string(property) + " of control " + Hex(control) +
+  Fail("Property " + std::to_string(property) + " of control " + HexId(control) +
        " cannot be written.");
 }
 
@@ -102,7 +95,7 @@ std::string Runtime::ReadText(WindowId window, UnitId control, int property) {
     const EditBoxState& state = loaded.editBoxes[control];
     return state.written ? *state.written : box.Text();
   }
-  Fail("Property " + std::to_string(property) + " of control " + Hex(control) +
+  Fail("Property " + std::to_string(property) + " of control " + HexId(control) +
        " cannot be read as a text.");
 }
 
@@ -127,7 +120,7 @@ int Runtime::ReadInteger(WindowId window, UnitId control, int property) {
     if (property == property::edit_box::kSelStart) return selection.start;
     if (property == property::edit_box::kSelLength) return selection.length;
   }
-  Fail("Property " + std::to_string(property) + " of control " + Hex(control) +
+  Fail("Property " + std::to_string(property) + " of control " + HexId(control) +
        " cannot be read as a number.");
 }
 
@@ -261,7 +254,7 @@ std::vector<FocusUnit> Runtime::focusUnits(WindowId window) const {
 Runtime::LoadedWindow& Runtime::loadedOrFail(WindowId window) {
   auto it = loaded_.find(window);
   if (it == loaded_.end() || !it->second.native) {
-    Fail("The window " + Hex(window) + " is not loaded.");
+    Fail("The window " + HexId(window) + " is not loaded.");
   }
   return it->second;
 }
@@ -270,14 +263,14 @@ const RegisteredUnit& Runtime::controlOrFail(const LoadedWindow& loaded, UnitId 
   const RegisteredUnit* unit =
       control == kWindowItself ? nullptr : loaded.registered->unit(control);
   if (unit == nullptr) {
-    Fail("The window " + Hex(loaded.registered->id) + " has no control " + Hex(control) + ".");
+    Fail("The window " + HexId(loaded.registered->id) + " has no control " + HexId(control) + ".");
   }
   return *unit;
 }
 
 NativeEditBox& Runtime::editBoxOrFail(LoadedWindow& loaded, UnitId control) {
   NativeEditBox* box = loaded.native->EditBox(control);
-  if (box == nullptr) Fail("The edit box " + Hex(control) + " has no native window.");
+  if (box == nullptr) Fail("The edit box " + HexId(control) + " has no native window.");
   return *box;
 }
 

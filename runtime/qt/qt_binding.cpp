@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "runtime/hex_id.h"
 #include "runtime/placement.h"
 #include "runtime/qt/colours.h"
 #include "runtime/qt/edit_box_widget.h"
@@ -95,9 +96,7 @@ std::unique_ptr<NativeWindow> QtBinding::BuildWindow(const RegisteredWindow& reg
     const UnitDescription& u = *unit.description;
     QWidget* parent = u.parent == 0 ? widget : native->control(u.parent);
     if (parent == nullptr) {
-      char text[96];
-      std::snprintf(text, sizeof text, "control 0x%08X has no parent 0x%08X", u.id, u.parent);
-      error = text;
+      error = "control " + HexId(u.id) + " has no parent " + HexId(u.parent);
       return nullptr;
     }
     EditBoxWidget* editBox = nullptr;
