@@ -79,7 +79,7 @@ struct EditBoxSettings {
 struct ButtonSettings {
   Bytes picture{};
   int buttonType = 0;
-  Text caption = "\xB0\xB4\xC5\xA5";  // GBK for the kind's default caption
+  Text caption = "\xB0\xB4\xC5\xA5";  // 按钮, the kind's Chinese name
   int horizontalAlignment = 1;
   int verticalAlignment = 1;
   Bytes font{};

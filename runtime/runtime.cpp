@@ -1,6 +1,7 @@
 #include "runtime/runtime.h"
 
 #include "runtime/hex_id.h"
+#include "runtime/kinds.h"
 
 #include <cstdlib>
 #include <utility>
@@ -8,6 +9,17 @@
 namespace runtime {
 
 Runtime* Runtime::current_ = nullptr;
+
+namespace {
+
+std::string PropertyProblem(const RegisteredUnit& unit, int property, const char* problem) {
+  const std::string_view name = PropertyName(unit.kind(), property);
+  return "Property " + std::to_string(property) +
+         (name.empty() ? "" : " (" + std::string(name) + ")") + " of the " +
+         std::string(KindName(unit.kind())) + " " + HexId(unit.id()) + " " + problem + ".";
+}
+
+}  // namespace
 
 namespace {}  // namespace
 
@@ -83,8 +95,7 @@ void Runtime::WriteProperty(WindowId window, UnitId control, int property, int /
     state.announcing = false;
     return;
   }
-  Fail("Property " + std::to_string(property) + " of control " + HexId(control) +
-       " cannot be written.");
+  Fail(PropertyProblem(unit, property, "cannot be written"));
 }
 
 std::string Runtime::ReadText(WindowId window, UnitId control, int property) {
@@ -95,8 +106,7 @@ std::string Runtime::ReadText(WindowId window, UnitId control, int property) {
     const EditBoxState& state = loaded.editBoxes[control];
     return state.written ? *state.written : box.Text();
   }
-  Fail("Property " + std::to_string(property) + " of control " + HexId(control) +
-       " cannot be read as a text.");
+  Fail(PropertyProblem(unit, property, "cannot be read as a text"));
 }
 
 int Runtime::ReadInteger(WindowId window, UnitId control, int property) {
@@ -120,8 +130,7 @@ int Runtime::ReadInteger(WindowId window, UnitId control, int property) {
     if (property == property::edit_box::kSelStart) return selection.start;
     if (property == property::edit_box::kSelLength) return selection.length;
   }
-  Fail("Property " + std::to_string(property) + " of control " + HexId(control) +
-       " cannot be read as a number.");
+  Fail(PropertyProblem(unit, property, "cannot be read as a number"));
 }
 
 std::uint32_t Runtime::EndProgram() {
