@@ -9,6 +9,8 @@ PROJECT_PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei
   # the accessibility bus that tests read the window through
   at-spi2-core dbus dbus-x11 python3 python3-pyatspi
+  # X properties and client messages in the out-of-process tests and the benchmark
+  python3-xlib
   # the Windows program: cross compiler and Wine
   g++-mingw-w64-x86-64 wine wine64
   # other programs the benchmark compares against

@@ -1,0 +1,39 @@
+#!/usr/bin/python3
+"""Ways the main window closes, and keys that must not close it. Closing the window ends the
+program with status 0."""
+import unittest
+
+from harness.input import press
+from harness.session import DisplayTestCase
+from harness.waiting import stays
+
+# Long enough for the program to act on a key many times over.
+SETTLE = 0.5
+
+
+class ClosingTest(DisplayTestCase):
+    def test_escape_closes(self):
+        program = self.start_program()
+        press(self.display, self.window_of(program), "Escape")
+        self.assert_exits(program, 0)
+
+    def test_escape_with_shift_or_ctrl_leaves_the_window_open(self):
+        program = self.start_program()
+        window = self.window_of(program)
+        for chord in ("shift+Escape", "ctrl+Escape"):
+            with self.subTest(chord=chord):
+                press(self.display, window, chord)
+                self.assertTrue(
+                    stays(lambda: program.running() and self.screen.is_mapped(window), SETTLE),
+                    f"{chord} closed the window")
+        press(self.display, window, "Escape")
+        self.assert_exits(program, 0)
+
+    def test_close_request_from_the_window_manager_closes(self):
+        program = self.start_program()
+        self.screen.request_close(self.window_of(program))
+        self.assert_exits(program, 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

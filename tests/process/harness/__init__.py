@@ -1,0 +1,1 @@
+"""Helpers for driving the built program from outside, on a private X display."""

@@ -1,0 +1,53 @@
+"""One started copy of a program: its output kept in files, its end awaited with a limit."""
+import os
+import signal
+import subprocess
+import tempfile
+
+
+class Program:
+    def __init__(self, argv, env, cwd=None):
+        self._out = tempfile.TemporaryFile()
+        self._err = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(argv, env=env, cwd=cwd, stdin=subprocess.DEVNULL,
+                                        stdout=self._out, stderr=self._err)
+        self.pid = self.process.pid
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.kill()
+        self._out.close()
+        self._err.close()
+        return False
+
+    def running(self):
+        return self.process.poll() is None
+
+    def wait_exit(self, timeout=10):
+        """The exit status; fails the test when the program is still running after timeout s."""
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"pid {self.pid} did not exit within {timeout} s") from None
+
+    def kill(self):
+        if self.running():
+            self.process.send_signal(signal.SIGKILL)
+            self.process.wait(timeout=5)
+
+    def stdout(self):
+        return self._read(self._out)
+
+    def stderr(self):
+        return self._read(self._err)
+
+    @staticmethod
+    def _read(file):
+        file.flush()
+        file.seek(0)
+        return file.read().decode("utf-8", "replace")
+
+    def cwd(self):
+        return os.readlink(f"/proc/{self.pid}/cwd")

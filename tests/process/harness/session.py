@@ -1,0 +1,55 @@
+"""The common frame of a test: a private display, the program under test and its window."""
+import os
+import unittest
+
+from harness.desktop import Desktop
+from harness.program import Program
+from harness.waiting import wait_for
+from harness.windows import Screen
+
+TITLE = "Vellumire 代码提取器（VANTO论坛）（制作人：Orvane）（版本：0.1）"
+WINDOW_TIMEOUT = 15
+EXIT_TIMEOUT = 10
+
+
+def program_path():
+    """The built program, as the build tells the test."""
+    return os.environ["CODE_EXTRACTOR"]
+
+
+def artifact_dir():
+    """Where a test leaves files for people to look at."""
+    return os.environ.get("PROCESS_TEST_ARTIFACTS", os.getcwd())
+
+
+def shown_windows(screen, program):
+    """The program's mapped top-level windows; fails at once if the program has ended."""
+    if not program.running():
+        raise AssertionError(f"pid {program.pid} ended with status {program.process.returncode}"
+                             f" before showing a window; stderr:\n{program.stderr()}")
+    return screen.mapped_windows(program.pid)
+
+
+class DisplayTestCase(unittest.TestCase):
+    """Each test gets its own desktop; every program it starts is killed at its end."""
+
+    def setUp(self):
+        self.desktop = self.enterContext(Desktop())
+        self.display = self.desktop.display
+        self.screen = Screen(self.display.name)
+        self.addCleanup(self.screen.close)
+
+    def start_program(self, *args, cwd=None, **env):
+        return self.enterContext(
+            Program([program_path(), *args], self.desktop.environment(**env), cwd=cwd))
+
+    def window_of(self, program, timeout=WINDOW_TIMEOUT):
+        """The one top-level window the program shows; fails if it shows none or several."""
+        windows = wait_for(lambda: shown_windows(self.screen, program), timeout,
+                           f"a window of pid {program.pid}")
+        self.assertEqual(len(windows), 1, f"pid {program.pid} shows several windows")
+        return windows[0]
+
+    def assert_exits(self, program, status, timeout=EXIT_TIMEOUT):
+        self.assertEqual(program.wait_exit(timeout), status,
+                         f"exit status of pid {program.pid}; stderr:\n{program.stderr()}")

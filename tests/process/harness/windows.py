@@ -1,0 +1,138 @@
+"""Top-level windows as the X server holds them, read and addressed through Xlib. There is no
+window manager on these displays, so every top-level window is a child of the root window."""
+import os
+import subprocess
+from dataclasses import dataclass
+
+import Xlib.display
+import Xlib.error
+from Xlib import X, Xatom
+from Xlib.protocol import event as xevent
+
+
+@dataclass(frozen=True)
+class Geometry:
+    x: int
+    y: int
+    width: int
+    height: int
+
+
+class Screen:
+    def __init__(self, display_name):
+        self.display = Xlib.display.Display(display_name)
+        self.root = self.display.screen().root
+        self._atoms = {}
+
+    def close(self):
+        self.display.close()
+
+    def atom(self, name):
+        if name not in self._atoms:
+            self._atoms[name] = self.display.intern_atom(name)
+        return self._atoms[name]
+
+    def size(self):
+        screen = self.display.screen()
+        return screen.width_in_pixels, screen.height_in_pixels
+
+    def mapped_windows(self, pid=None):
+        """Ids of the mapped top-level windows, in stacking order; only those of `pid` if given."""
+        found = []
+        for window in self.root.query_tree().children:
+            try:
+                if window.get_attributes().map_state != X.IsViewable:
+                    continue
+                if pid is not None and self.pid(window.id) != pid:
+                    continue
+            except Xlib.error.XError:
+                continue  # gone meanwhile
+            found.append(window.id)
+        return found
+
+    def window(self, window_id):
+        return self.display.create_resource_object("window", window_id)
+
+    def is_mapped(self, window_id):
+        try:
+            return self.window(window_id).get_attributes().map_state == X.IsViewable
+        except Xlib.error.XError:
+            return False
+
+    def _cardinals(self, window_id, name):
+        prop = self.window(window_id).get_full_property(self.atom(name), Xatom.CARDINAL)
+        return list(prop.value) if prop else []
+
+    def pid(self, window_id):
+        values = self._cardinals(window_id, "_NET_WM_PID")
+        return values[0] if values else None
+
+    def title(self, window_id):
+        """_NET_WM_NAME as text; None when the window has none."""
+        prop = self.window(window_id).get_full_property(self.atom("_NET_WM_NAME"),
+                                                        self.atom("UTF8_STRING"))
+        return prop.value.decode("utf-8") if prop else None
+
+    def window_types(self, window_id):
+        prop = self.window(window_id).get_full_property(self.atom("_NET_WM_WINDOW_TYPE"),
+                                                        Xatom.ATOM)
+        return [self.display.get_atom_name(a) for a in prop.value] if prop else []
+
+    def outer_geometry(self, window_id):
+        """Position on the screen and size including the border."""
+        window = self.window(window_id)
+        g = window.get_geometry()
+        origin = window.translate_coords(self.root, 0, 0)
+        return Geometry(-origin.x - g.border_width, -origin.y - g.border_width,
+                        g.width + 2 * g.border_width, g.height + 2 * g.border_width)
+
+    def size_hints(self, window_id):
+        return self.window(window_id).get_wm_normal_hints()
+
+    def icon_sizes(self, window_id):
+        """(width, height) of every image in _NET_WM_ICON."""
+        values = self._cardinals(window_id, "_NET_WM_ICON")
+        sizes, i = [], 0
+        while i + 2 <= len(values):
+            width, height = values[i], values[i + 1]
+            sizes.append((width, height))
+            i += 2 + width * height
+        return sizes
+
+    def request_close(self, window_id):
+        """Sends WM_DELETE_WINDOW as a window manager does when the close button is pressed."""
+        window = self.window(window_id)
+        message = xevent.ClientMessage(
+            window=window, client_type=self.atom("WM_PROTOCOLS"),
+            data=(32, [self.atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        window.send_event(message, event_mask=X.NoEventMask)
+        self.display.flush()
+
+
+class MapLog:
+    """Every top-level window mapped on the screen from its creation on."""
+
+    def __init__(self, screen):
+        self.screen = screen
+        self.mapped = []
+        screen.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        screen.display.sync()
+
+    def update(self):
+        display = self.screen.display
+        display.sync()
+        while display.pending_events():
+            event = display.next_event()
+            if event.type == X.MapNotify and event.window.id not in self.mapped:
+                self.mapped.append(event.window.id)
+        return self.mapped
+
+
+def legacy_title(display, window_id):
+    """WM_NAME, which Qt stores as COMPOUND_TEXT; xprop turns it into UTF-8 text."""
+    out = subprocess.run(["xprop", "-id", str(window_id), "WM_NAME"], check=True, timeout=10,
+                         env=dict(os.environ, DISPLAY=display.name, LC_ALL="C.UTF-8"),
+                         stdout=subprocess.PIPE).stdout.decode("utf-8")
+    _, _, value = out.partition(" = ")
+    value = value.strip()
+    return value[1:-1] if value.startswith('"') and value.endswith('"') else None
