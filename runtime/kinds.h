@@ -8,69 +8,54 @@
 
 namespace runtime {
 
-inline constexpr std::array<std::string_view, 32> kWindowProperties = {"Left",
-                                                                       "Top",
-                                                                       "Width",
-                                                                       "Height",
-                                                                       "Tag",
-                                                                       "Visible",
-                                                                       "Disabled",
-                                                                       "MousePointer",
-                                                                       "Title",
-                                                                       "Border",
-                                                                       "BackColour",
-                                                                       "BackPicture",
-                                                                       "BackPictureLayout",
-                                                                       "BackMusic",
-                                                                       "MusicPlayMode",
-                                                                       "ControlBox",
-                                                                       "MaxButton",
-                                                                       "MinButton",
-                                                                       "StartPosition",
-                                                                       "Movable",
-                                                                       "Icon",
-                                                                       "EnterMovesFocus",
-                                                                       "EscapeCloses",
-                                                                       "F1OpensHelp",
-                                                                       "HelpFile",
-                                                                       "HelpContext",
-                                                                       "ShowInTaskbar",
-                                                                       "DragAnywhere",
-                                                                       "Shape",
-                                                                       "AlwaysOnTop",
-                                                                       "KeepTitleActive",
-                                                                       "ClassName"};
+// Properties 0 to 7, common to every kind.
+inline constexpr std::array<std::string_view, 8> kCommonProperties = {
+    "Left", "Top", "Width", "Height", "Tag", "Visible", "Disabled", "MousePointer",
+};
 
-inline constexpr std::array<std::string_view, 29> kEditBoxProperties = {
-    "Left",        "Top",           "Width",
-    "Height",      "Tag",           "Visible",
-    "Disabled",    "MousePointer",  "Content",
-    "Border",      "TextColour",    "BackColour",
-    "Font",        "HideSelection", "MaxLength",
-    "MultiLine",   "ScrollBars",    "HorizontalAlignment",
-    "InputMode",   "PasswordChar",  "CaseConversion",
-    "SpinnerMode", "SpinnerMin",    "SpinnerMax",
-    "SelStart",    "SelLength",     "SelText",
-    "DataSource",  "DataColumn"};
+// Each kind's own properties, from number 8 up.
+inline constexpr std::array<std::string_view, 24> kWindowOwnProperties = {
+    "Title",
+    "Border",
+    "BackColour",
+    "BackPicture",
+    "BackPictureLayout",
+    "BackMusic",
+    "MusicPlayMode",
+    "ControlBox",
+    "MaxButton",
+    "MinButton",
+    "StartPosition",
+    "Movable",
+    "Icon",
+    "EnterMovesFocus",
+    "EscapeCloses",
+    "F1OpensHelp",
+    "HelpFile",
+    "HelpContext",
+    "ShowInTaskbar",
+    "DragAnywhere",
+    "Shape",
+    "AlwaysOnTop",
+    "KeepTitleActive",
+    "ClassName",
+};
 
-inline constexpr std::array<std::string_view, 14> kButtonProperties = {"Left",
-                                                                       "Top",
-                                                                       "Width",
-                                                                       "Height",
-                                                                       "Tag",
-                                                                       "Visible",
-                                                                       "Disabled",
-                                                                       "MousePointer",
-                                                                       "Picture",
-                                                                       "ButtonType",
-                                                                       "Caption",
-                                                                       "HorizontalAlignment",
-                                                                       "VerticalAlignment",
-                                                                       "Font"};
+inline constexpr std::array<std::string_view, 21> kEditBoxOwnProperties = {
+    "Content",       "Border",       "TextColour",     "BackColour",  "Font",
+    "HideSelection", "MaxLength",    "MultiLine",      "ScrollBars",  "HorizontalAlignment",
+    "InputMode",     "PasswordChar", "CaseConversion", "SpinnerMode", "SpinnerMin",
+    "SpinnerMax",    "SelStart",     "SelLength",      "SelText",     "DataSource",
+    "DataColumn",
+};
 
-static_assert(kWindowProperties.size() == PropertyCount(Kind::Window));
-static_assert(kEditBoxProperties.size() == PropertyCount(Kind::EditBox));
-static_assert(kButtonProperties.size() == PropertyCount(Kind::Button));
+inline constexpr std::array<std::string_view, 6> kButtonOwnProperties = {
+    "Picture", "ButtonType", "Caption", "HorizontalAlignment", "VerticalAlignment", "Font",
+};
+
+static_assert(8 + kWindowOwnProperties.size() == PropertyCount(Kind::Window));
+static_assert(8 + kEditBoxOwnProperties.size() == PropertyCount(Kind::EditBox));
+static_assert(8 + kButtonOwnProperties.size() == PropertyCount(Kind::Button));
 
 // The kinds' English names.
 constexpr std::string_view KindName(Kind kind) {
@@ -87,16 +72,16 @@ constexpr std::string_view KindName(Kind kind) {
 
 // "" for a number the kind does not have.
 constexpr std::string_view PropertyName(Kind kind, int number) {
-  auto pick = [number](const auto& table) -> std::string_view {
-    return number >= 0 && static_cast<std::size_t>(number) < table.size() ? table[number] : "";
-  };
+  if (number < 0 || number >= PropertyCount(kind)) return "";
+  if (number < 8) return kCommonProperties[number];
+  const auto own = static_cast<std::size_t>(number - 8);
   switch (kind) {
     case Kind::Window:
-      return pick(kWindowProperties);
+      return kWindowOwnProperties[own];
     case Kind::EditBox:
-      return pick(kEditBoxProperties);
+      return kEditBoxOwnProperties[own];
     case Kind::Button:
-      return pick(kButtonProperties);
+      return kButtonOwnProperties[own];
   }
   return "";
 }

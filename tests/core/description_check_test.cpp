@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "runtime/kinds.h"
 #include "runtime/registry.h"
 
 namespace {
@@ -106,6 +107,34 @@ TEST(RegistryTest, EmptyRecordsTakeTheKindsDefaults) {
   EXPECT_STREQ(box2.passwordChar, "*");
   EXPECT_EQ(box2.spinnerMax, 100);
   EXPECT_EQ(window.unit(0)->id(), app::kMainWindowUnit);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KindsTest, PropertyNumbersNameTheirProperties) {
+  using runtime::PropertyName;
+  struct Case {
+    Kind kind;
+    int number;
+    std::string_view name;
+  } cases[] = {
+      {Kind::EditBox, 0, "Left"},
+      {Kind::EditBox, 7, "MousePointer"},
+      {Kind::EditBox, 8, "Content"},
+      {Kind::EditBox, 24, "SelStart"},
+      {Kind::EditBox, 28, "DataColumn"},
+      {Kind::EditBox, 29, ""},
+      {Kind::Button, 10, "Caption"},
+      {Kind::Button, 13, "Font"},
+      {Kind::Button, 14, ""},
+      {Kind::Window, 8, "Title"},
+      {Kind::Window, 22, "EscapeCloses"},
+      {Kind::Window, 31, "ClassName"},
+      {Kind::Window, -1, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PropertyName(c.kind, c.number), c.name) << c.number;
 }
 
 }  // namespace
