@@ -1,0 +1,87 @@
+#include "runtime/win32/control.h"
+
+#include "runtime/runtime.h"
+#include "runtime/win32/main_window.h"
+
+namespace runtime::win32 {
+
+Control::Control(Win32NativeWindow& owner, UnitId unit, Kind kind)
+    : owner_(owner), unit_(unit), kind_(kind) {}
+
+Control::~Control() {
+  if (HWND hwnd = hwnd_) {
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    hwnd_ = nullptr;
+    DestroyWindow(hwnd);
+  }
+}
+
+Control* Control::FromHandle(HWND hwnd) {
+  if (hwnd == nullptr ||
+      GetWindowLongPtrW(hwnd, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&SubclassProc)) {
+    return nullptr;
+  }
+  return reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+DWORD Control::CreateNative(HWND parent, const wchar_t* className, const std::wstring& text,
+                            std::uint32_t style, const Geometry& g, int id) {
+  // A missing parent is passed on as none: the system refuses a child without one.
+  HWND hwnd = CreateWindowExW(0, className, text.c_str(), style, g.left, g.top, g.width, g.height,
+                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                              GetModuleHandleW(nullptr), nullptr);
+  if (hwnd == nullptr) return GetLastError();
+  hwnd_ = hwnd;
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  original_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc)));
+  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
+  return 0;
+}
+
+LRESULT Control::CallOriginal(UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallWindowProcW(original_, hwnd_, message, wParam, lParam);
+}
+
+LRESULT Control::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETFOCUS: {
+      const LRESULT result = CallOriginal(message, wParam, lParam);
+      owner_.runtime().DeliverEvent(owner_.id(), unit_, event::kFocusGained);
+      return result;
+    }
+    case WM_KILLFOCUS: {
+      const LRESULT result = CallOriginal(message, wParam, lParam);
+      owner_.ControlLostFocus(unit_);
+      owner_.runtime().DeliverEvent(owner_.id(), unit_, event::kFocusLost);
+      return result;
+    }
+    case WM_COMMAND:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC: {
+      // Notifications of controls placed inside this one belong to the window.
+      LRESULT result = 0;
+      if (owner_.ChildNotification(message, wParam, lParam, result)) return result;
+      break;
+    }
+    default:
+      break;
+  }
+  return CallOriginal(message, wParam, lParam);
+}
+
+LRESULT CALLBACK Control::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* control = reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (control == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  if (message != WM_NCDESTROY) return control->Handle(message, wParam, lParam);
+  const WNDPROC original = control->original_;
+  SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+  const LRESULT result = CallWindowProcW(original, hwnd, message, wParam, lParam);
+  control->hwnd_ = nullptr;
+  control->Gone();
+  return result;
+}
+
+}  // namespace runtime::win32

@@ -1,0 +1,79 @@
+#include "runtime/win32/gbk_codec.h"
+
+#include <windows.h>
+
+namespace runtime::win32 {
+namespace {
+
+constexpr UINT kGbk = 936;
+
+// Converts with MB_ERR_INVALID_CHARS; false when any byte is no character.
+bool DecodeStrict(std::string_view bytes, std::wstring& out) {
+  const int size = static_cast<int>(bytes.size());
+  const int length =
+      MultiByteToWideChar(kGbk, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
+  if (length <= 0) return false;
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(length));
+  MultiByteToWideChar(kGbk, MB_ERR_INVALID_CHARS, bytes.data(), size, out.data() + start, length);
+  return true;
+}
+
+// Converts without best-fit substitutes; false when a character has no GBK form.
+bool EncodeStrict(std::wstring_view text, std::string& out) {
+  const int size = static_cast<int>(text.size());
+  BOOL usedDefault = FALSE;
+  const int length = WideCharToMultiByte(kGbk, WC_NO_BEST_FIT_CHARS, text.data(), size, nullptr, 0,
+                                         nullptr, &usedDefault);
+  if (length <= 0 || usedDefault) return false;
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(length));
+  WideCharToMultiByte(kGbk, WC_NO_BEST_FIT_CHARS, text.data(), size, out.data() + start, length,
+                      nullptr, nullptr);
+  return true;
+}
+
+}  // namespace
+
+std::wstring FromGbk(std::string_view gbk) {
+  std::wstring text;
+  if (gbk.empty() || DecodeStrict(gbk, text)) return text;
+  // Character by character: a byte that starts no character shows as a replacement and the
+  // next byte starts over.
+  std::size_t i = 0;
+  while (i < gbk.size()) {
+    const bool lead = IsDBCSLeadByteEx(kGbk, static_cast<BYTE>(gbk[i])) && i + 1 < gbk.size();
+    const std::size_t length = lead ? 2 : 1;
+    if (DecodeStrict(gbk.substr(i, length), text)) {
+      i += length;
+    } else {
+      text += L'\xFFFD';
+      ++i;
+    }
+  }
+  return text;
+}
+
+std::string ToGbk(std::wstring_view text) {
+  std::string gbk;
+  if (text.empty() || EncodeStrict(text, gbk)) return gbk;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const bool pair =
+        IS_HIGH_SURROGATE(text[i]) && i + 1 < text.size() && IS_LOW_SURROGATE(text[i + 1]);
+    const std::size_t length = pair ? 2 : 1;
+    if (!EncodeStrict(text.substr(i, length), gbk)) gbk += '?';
+    i += length;
+  }
+  return gbk;
+}
+
+std::wstring FromUtf8(std::string_view utf8) {
+  const int size = static_cast<int>(utf8.size());
+  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+  std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
+  if (length > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), length);
+  return text;
+}
+
+}  // namespace runtime::win32

@@ -1,0 +1,48 @@
+#include "runtime/win32/key_translation.h"
+
+#include "runtime/runtime.h"
+#include "runtime/win32/main_window.h"
+
+namespace runtime::win32 {
+namespace {
+
+bool Down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+}  // namespace
+
+KeyPress TranslateKey(const MSG& message) {
+  KeyPress key;
+  // A system key press with the context bit set is made with Alt held (F10 alone is one too).
+  const bool altContext = message.message == WM_SYSKEYDOWN && (message.lParam & (1 << 29)) != 0;
+  key.modifiers = {Down(VK_CONTROL), altContext || Down(VK_MENU), Down(VK_SHIFT)};
+  const WPARAM code = message.wParam;
+  if (code == VK_TAB) {
+    key.code = KeyCode::Tab;
+  } else if (code == VK_RETURN) {
+    key.code = KeyCode::Enter;
+  } else if (code == VK_ESCAPE) {
+    key.code = KeyCode::Escape;
+  } else if (code == VK_F1) {
+    key.code = KeyCode::F1;
+  } else if (code >= '0' && code <= '9') {
+    key.code = KeyCode::Character;
+    key.character = static_cast<char32_t>(code);
+  } else if (code >= 'A' && code <= 'Z') {
+    key.code = KeyCode::Character;
+    key.character = static_cast<char32_t>('a' + (code - 'A'));
+  } else if (code >= VK_NUMPAD0 && code <= VK_NUMPAD9) {
+    key.code = KeyCode::KeypadDigit;
+    key.character = static_cast<char32_t>('0' + (code - VK_NUMPAD0));
+  }
+  return key;
+}
+
+bool RouteKeyMessage(const MSG& message) {
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
+  if (message.hwnd == nullptr) return false;
+  Win32NativeWindow* window = Win32NativeWindow::FromHandle(GetAncestor(message.hwnd, GA_ROOT));
+  if (window == nullptr) return false;
+  return window->runtime().HandleKey(window->id(), TranslateKey(message));
+}
+
+}  // namespace runtime::win32

@@ -1,0 +1,20 @@
+// The Windows binding: windows and controls of the system's user interface, through the wide
+// (UTF-16) functions.
+#pragma once
+
+#include "runtime/binding.h"
+
+namespace runtime::win32 {
+
+class Win32Binding : public Binding {
+ public:
+  void EnterProgramFolder() override;
+  std::unique_ptr<NativeWindow> BuildWindow(const RegisteredWindow& window, Runtime& runtime,
+                                            std::string& error) override;
+  int RunMessageLoop() override;
+  void PostQuit(int code) override;
+  void ShowFailure(const std::string& message) override;
+  [[noreturn]] void EndProcess(std::uint32_t status) override;
+};
+
+}  // namespace runtime::win32

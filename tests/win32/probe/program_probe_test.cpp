@@ -1,0 +1,257 @@
+// The built program seen from another process, as a user's tools see it: its window and
+// controls, the texts the buttons show, its resources, its end with Escape or a close request,
+// and the one failure report of a program whose description cannot be read.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <variant>
+
+#include "app/main_window.h"
+#include "runtime/placement.h"
+#include "runtime/registry.h"
+#include "runtime/styles.h"
+#include "tests/behaviour/hint_bytes.h"
+#include "tests/win32/probe/started_program.h"
+
+namespace {
+
+using probe::PathArgument;
+using probe::StartedProgram;
+
+const wchar_t kTitle[] = L"Vellumire 代码提取器（VANTO论坛）（制作人：Orvane）（版本：0.1）";
+
+// Every text the program shows has a GBK form; the probe converts on its own.
+std::string ToGbk(const std::wstring& text) {
+  const int size = static_cast<int>(text.size());
+  const int length = WideCharToMultiByte(936, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string gbk(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
+  WideCharToMultiByte(936, 0, text.data(), size, gbk.data(), length, nullptr, nullptr);
+  return gbk;
+}
+
+std::string ShownText(HWND hwnd) {
+  std::wstring text(65536, L'\0');
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                           SMTO_ABORTIFHUNG, 10000, &length)) {
+    return "<no answer>";
+  }
+  text.resize(length);
+  return ToGbk(text);
+}
+
+std::wstring ClassName(HWND hwnd) {
+  wchar_t name[64] = {};
+  GetClassNameW(hwnd, name, 64);
+  return name;
+}
+
+std::uint32_t Style(HWND hwnd, int which) {
+  return static_cast<std::uint32_t>(GetWindowLongPtrW(hwnd, which));
+}
+
+const runtime::RegisteredWindow& MainWindow() {
+  static const auto read = runtime::Registry::Read(app::MainDescription());
+  return *std::get<runtime::Registry>(read).window(app::kMainWindow);
+}
+
+class ProgramProbe : public testing::Test {
+ protected:
+  void SetUp() override {
+    program = std::make_unique<StartedProgram>(PathArgument(0));
+    ASSERT_TRUE(program->started());
+    window = program->WaitForWindow(kTitle);
+    ASSERT_NE(window, nullptr) << "no window with the program's title";
+  }
+  // The direct children, top to bottom.
+  std::vector<HWND> Children() const {
+    std::vector<HWND> children;
+    for (HWND c = GetWindow(window, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+      children.push_back(c);
+    }
+    return children;
+  }
+  std::unique_ptr<StartedProgram> program;
+  HWND window = nullptr;
+};
+
+TEST_F(ProgramProbe, WindowAndControlsAreWhatTheDescriptionBuilds) {
+  const runtime::RegisteredWindow& registered = MainWindow();
+  const runtime::Geometry& g = registered.windowUnit().description->geometry;
+  const runtime::Point origin = runtime::CentredOrigin(
+      GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), g.width, g.height);
+  RECT outer;
+  GetWindowRect(window, &outer);
+  EXPECT_EQ(outer.left, origin.x);
+  EXPECT_EQ(outer.top, origin.y);
+  EXPECT_EQ(outer.right - outer.left, 675);
+  EXPECT_EQ(outer.bottom - outer.top, 231);
+  const runtime::NativeStyle style = runtime::WindowStyle(registered.windowUnit().window(), false);
+  // The system adds these to every top-level window with a caption.
+  EXPECT_EQ(Style(window, GWL_STYLE), style.style | WS_VISIBLE | WS_CLIPSIBLINGS);
+  EXPECT_EQ(Style(window, GWL_EXSTYLE), style.exStyle | WS_EX_WINDOWEDGE);
+
+  const std::vector<HWND> children = Children();
+  ASSERT_EQ(children.size(), registered.units.size() - 1);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const runtime::RegisteredUnit& unit = registered.units[i + 1];
+    const runtime::UnitDescription& d = *unit.description;
+    HWND child = children[i];
+    SCOPED_TRACE(d.name);
+    std::uint32_t expectedStyle = 0;
+    std::uint32_t expectedExStyle = 0;
+    std::string expectedText;
+    if (unit.kind() == runtime::Kind::EditBox) {
+      EXPECT_EQ(CompareStringOrdinal(ClassName(child).c_str(), -1, L"Edit", -1, TRUE), CSTR_EQUAL);
+      const runtime::EditBoxStyle box =
+          runtime::ComputeEditBoxStyle(unit.editBox(), d.disabled, d.tabStop);
+      expectedStyle = box.style | box.edge.style;
+      expectedExStyle = box.edge.exStyle;
+      expectedText = unit.editBox().content;
+    } else {
+      EXPECT_EQ(CompareStringOrdinal(ClassName(child).c_str(), -1, L"Button", -1, TRUE),
+                CSTR_EQUAL);
+      expectedStyle = runtime::ComputeButtonStyle(unit.button(), d.disabled, d.tabStop);
+      expectedText = unit.button().caption;
+    }
+    EXPECT_EQ(Style(child, GWL_STYLE), expectedStyle | WS_VISIBLE);
+    EXPECT_EQ(Style(child, GWL_EXSTYLE), expectedExStyle);
+    RECT rect;
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+    EXPECT_EQ(rect.left, d.geometry.left);
+    EXPECT_EQ(rect.top, d.geometry.top);
+    EXPECT_EQ(rect.right - rect.left, d.geometry.width);
+    EXPECT_EQ(rect.bottom - rect.top, d.geometry.height);
+    EXPECT_EQ(ShownText(child), expectedText);
+  }
+  // Fonts are not checked from here: this Wine answers WM_GETFONT from another process with
+  // nothing. The in-process binding tests check them.
+}
+
+TEST_F(ProgramProbe, EachButtonPutsItsExactTextIntoTheDisplayBox) {
+  std::map<runtime::UnitId, HWND> controls;
+  const std::vector<HWND> children = Children();
+  ASSERT_EQ(children.size(), MainWindow().units.size() - 1);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    controls[MainWindow().units[i + 1].id()] = children[i];
+  }
+  for (const auto& hint : behaviour::ExpectedHints()) {
+    SCOPED_TRACE(hint.button);
+    SendMessageW(controls.at(hint.unit), BM_CLICK, 0, 0);
+    EXPECT_EQ(ShownText(controls.at(app::kEditBox1)), hint.bytes);
+  }
+}
+
+TEST_F(ProgramProbe, EndsWithStatusZeroOnEscapeAndOnACloseRequest) {
+  // The fixture's program takes Escape; a second one takes the close request.
+  HWND focused = program->FocusedWindow();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_TRUE(IsChild(window, focused));
+  PostMessageW(focused, WM_KEYDOWN, VK_ESCAPE, 1);
+  PostMessageW(focused, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(0xC0000001));
+  DWORD status = 1;
+  ASSERT_TRUE(program->WaitForExit(status)) << "still running after Escape";
+  EXPECT_EQ(status, 0u);
+
+  StartedProgram second(PathArgument(0));
+  HWND other = second.WaitForWindow(kTitle);
+  ASSERT_NE(other, nullptr);
+  PostMessageW(other, WM_CLOSE, 0, 0);
+  status = 1;
+  ASSERT_TRUE(second.WaitForExit(status)) << "still running after the close request";
+  EXPECT_EQ(status, 0u);
+}
+
+struct IconEntry {  // GRPICONDIRENTRY
+  BYTE width;
+  BYTE height;
+  BYTE colours;
+  BYTE reserved;
+  WORD planes;
+  WORD bitCount;
+  DWORD bytes;
+  WORD id;
+};
+
+TEST(ProgramFileProbe, CarriesItsVersionRecordAndTheIconInThreeSizes) {
+  const std::wstring path = PathArgument(0);
+  DWORD ignored = 0;
+  std::vector<BYTE> record(GetFileVersionInfoSizeW(path.c_str(), &ignored));
+  ASSERT_FALSE(record.empty());
+  ASSERT_TRUE(
+      GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(record.size()), record.data()));
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+  EXPECT_EQ(fixed->dwFileVersionLS, 0u);
+  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+  EXPECT_EQ(fixed->dwProductVersionLS, 0u);
+  const std::pair<const wchar_t*, const wchar_t*> strings[] = {
+      {L"FileVersion", L"1.0.0.0"},
+      {L"ProductVersion", L"1.0.0.0"},
+      {L"ProductName", L"code-extractor"},
+      {L"OriginalFilename", L"code-extractor.exe"},
+  };
+  for (const auto& [name, expected] : strings) {
+    const std::wstring key = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+    wchar_t* value = nullptr;
+    ASSERT_TRUE(
+        VerQueryValueW(record.data(), key.c_str(), reinterpret_cast<void**>(&value), &length))
+        << key.size();
+    EXPECT_EQ(std::wstring(value), expected);
+  }
+  wchar_t* description = nullptr;
+  EXPECT_TRUE(VerQueryValueW(record.data(), L"\\StringFileInfo\\040904B0\\FileDescription",
+                             reinterpret_cast<void**>(&description), &length) &&
+              length > 1);
+
+  HMODULE image = LoadLibraryExW(path.c_str(), nullptr,
+                                 LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(image, nullptr);
+  HRSRC group = FindResourceW(image, L"DEFAULT_ICON", MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+  ASSERT_NE(group, nullptr);
+  const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(image, group)));
+  const WORD count = *reinterpret_cast<const WORD*>(directory + 4);
+  std::vector<int> sizes;
+  for (WORD i = 0; i < count; ++i) {
+    IconEntry entry;
+    std::memcpy(&entry, directory + 6 + i * 14, 14);
+    sizes.push_back(entry.width);
+    EXPECT_EQ(entry.bitCount, 4) << "16 colours at " << int(entry.width);
+  }
+  std::sort(sizes.begin(), sizes.end());
+  EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48}));
+  FreeLibrary(image);
+}
+
+TEST(FailingProgramProbe, ShowsOneMessageBoxAndEndsWithAllBitsSet) {
+  StartedProgram program(PathArgument(1));
+  ASSERT_TRUE(program.started());
+  int boxes = 0;
+  std::vector<HWND> seen;
+  for (int polls = 0; polls < 600 && program.Running(); ++polls) {
+    for (HWND box : program.MessageBoxes()) {
+      if (std::find(seen.begin(), seen.end(), box) != seen.end()) continue;
+      seen.push_back(box);
+      ++boxes;
+      wchar_t text[512] = {};
+      GetDlgItemTextW(box, 0xFFFF, text, 512);  // the message's static control
+      EXPECT_NE(std::wstring(text).find(L"0x16040001"), std::wstring::npos)
+          << "the report names the unit";
+      PostMessageW(box, WM_COMMAND, IDOK, 0);
+    }
+    Sleep(50);
+  }
+  DWORD status = 0;
+  ASSERT_TRUE(program.WaitForExit(status));
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(status, 0xFFFFFFFFu);
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// What only the Win32 binding shows: texts through code page 936, the one-line text area of edit
+// boxes and its border bands, the default GUI font, the description's colours, the program icon
+// and the report of a control the system refuses to create.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "runtime/hex_id.h"
+#include "runtime/win32/edit_box_control.h"
+#include "runtime/win32/gbk_codec.h"
+#include "runtime/win32/main_window.h"
+#include "tests/driver/driver.h"
+
+namespace {
+
+using runtime::UnitId;
+using runtime::win32::Win32NativeWindow;
+
+struct CodecCase {
+  const char* what;
+  std::string gbk;
+  std::wstring text;
+  bool fromGbk;  // the case holds for FromGbk
+  bool toGbk;    // the case holds for ToGbk
+};
+
+TEST(GbkCodecTest, ConvertsBothWaysAndMarksWhatHasNoForm) {
+  const CodecCase cases[] = {
+      {"empty", "", L"", true, true},
+      {"ASCII", "abc 123\r\n", L"abc 123\r\n", true, true},
+      {"Chinese", "\xC4\xE3\xBA\xC3", L"\u4F60\u597D", true, true},
+      {"full-width punctuation", "\xA3\xBA\xA3\xA8", L"\uFF1A\uFF08", true, true},
+      {"lead byte before a space", "a\x81 b", L"a\uFFFD b", true, false},
+      {"lead byte at the end", "ab\x81", L"ab\uFFFD", true, false},
+      {"no best-fit substitute", "?", L"\u00C0", false, true},
+      {"a character outside the code page", "x?y", L"x\u0E01y", false, true},
+      {"one mark for a surrogate pair", "a?b", L"a\U0001F600b", false, true},
+  };
+  for (const CodecCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.fromGbk) {
+      EXPECT_EQ(runtime::win32::FromGbk(c.gbk), c.text);
+    }
+    if (c.toGbk) {
+      EXPECT_EQ(runtime::win32::ToGbk(c.text), c.gbk);
+    }
+  }
+}
+
+template <typename T>
+T* ControlOf(Win32NativeWindow& window, UnitId unit) {
+  return dynamic_cast<T*>(window.control(unit));
+}
+
+class Win32BindingTest : public testing::Test {
+ protected:
+  void Load(const runtime::ApplicationDescription& description, runtime::WindowId window) {
+    ui = driver::Driver::Create(description);
+    ui->Load(window);
+    native = dynamic_cast<Win32NativeWindow*>(ui->runtime().nativeWindow(window));
+    ASSERT_NE(native, nullptr);
+  }
+  HWND hwnd(UnitId unit) { return native->control(unit)->hwnd(); }
+  std::unique_ptr<driver::Driver> ui;
+  Win32NativeWindow* native = nullptr;
+};
+
+int LineHeightOfDefaultGuiFont() {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, L"W", 1, &size);
+  SelectObject(dc, previous);
+  ReleaseDC(nullptr, dc);
+  return size.cy;
+}
+
+TEST_F(Win32BindingTest, EditBoxLineSitsHalfwayDownByTheWRule) {
+  Load(app::MainDescription(), app::kMainWindow);
+  const int edge = GetSystemMetrics(SM_CYEDGE);  // the default client edge
+  for (UnitId unit : {app::kEditBox1, app::kEditBox2}) {
+    SCOPED_TRACE(runtime::HexId(unit));
+    RECT window;
+    RECT client;
+    GetWindowRect(hwnd(unit), &window);
+    GetClientRect(hwnd(unit), &client);
+    POINT origin{0, 0};
+    ClientToScreen(hwnd(unit), &origin);
+    EXPECT_EQ(client.bottom, LineHeightOfDefaultGuiFont());
+    // Equal bands between the edge and the line, the odd pixel below.
+    const int above = origin.y - window.top - edge;
+    const int below = window.bottom - edge - (origin.y + client.bottom);
+    EXPECT_TRUE(below == above || below == above + 1) << above << " / " << below;
+    EXPECT_EQ(ControlOf<runtime::win32::EditBoxControl>(*native, unit)->textArea().top,
+              origin.y - window.top);
+  }
+}
+
+TEST_F(Win32BindingTest, BandsAreBorderAndTheLineIsText) {
+  Load(app::MainDescription(), app::kMainWindow);
+  RECT window;
+  GetWindowRect(hwnd(app::kEditBox2), &window);
+  const auto hit = [&](int x, int y) {
+    return SendMessageW(hwnd(app::kEditBox2), WM_NCHITTEST, 0,
+                        MAKELPARAM(window.left + x, window.top + y));
+  };
+  const int middle = (window.bottom - window.top) / 2;
+  EXPECT_EQ(hit(40, 4), HTBORDER);
+  EXPECT_EQ(hit(40, window.bottom - window.top - 4), HTBORDER);
+  EXPECT_EQ(hit(40, middle), HTCLIENT);
+}
+
+TEST_F(Win32BindingTest, ControlsUseTheDefaultGuiFont) {
+  Load(app::MainDescription(), app::kMainWindow);
+  const auto& units = app::MainDescription().windows.front().units;
+  for (std::size_t i = 1; i < units.size(); ++i) {
+    EXPECT_EQ(reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd(units[i].id), WM_GETFONT, 0, 0)),
+              GetStockObject(DEFAULT_GUI_FONT))
+        << runtime::HexId(units[i].id);
+  }
+}
+
+int IconWidth(HWND window, WPARAM which) {
+  auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
+  ICONINFO info{};
+  if (icon == nullptr || !GetIconInfo(icon, &info)) return 0;
+  BITMAP bitmap{};
+  GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+  if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  return bitmap.bmWidth;
+}
+
+TEST_F(Win32BindingTest, WindowShowsTheProgramIconInBothSizesAndHasNoClassBrush) {
+  Load(app::MainDescription(), app::kMainWindow);
+  EXPECT_EQ(IconWidth(native->handle(), ICON_BIG), 32);
+  EXPECT_EQ(IconWidth(native->handle(), ICON_SMALL), 16);
+  EXPECT_EQ(GetClassLongPtrW(native->handle(), GCLP_HBRBACKGROUND), 0);
+  EXPECT_EQ(GetClassLongPtrW(native->handle(), GCLP_HICON), 0);
+  EXPECT_EQ(GetClassLongPtrW(native->handle(), GCL_STYLE), CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS);
+}
+
+// A window whose colours tell red, green and blue apart.
+constexpr runtime::WindowId kColourWindow = 0x52030001;
+constexpr UnitId kWritable = 0x16030001;
+constexpr UnitId kReadOnly = 0x16030002;
+constexpr UnitId kOrphan = 0x16030003;
+constexpr UnitId kMissing = 0x16030009;
+constexpr runtime::WindowSettings kColourWindowSettings{.backColour = 0x00336699};
+constexpr runtime::EditBoxSettings kWritableSettings{.textColour = 0x000000FF,
+                                                     .backColour = 0x0000FF00};
+constexpr runtime::EditBoxSettings kReadOnlySettings{
+    .textColour = 0x00FF0000, .backColour = 0x0000FFFF, .inputMode = 1};
+constexpr runtime::UnitDescription kColourUnits[] = {
+    {.id = 0x06030000,
+     .kind = runtime::Kind::Window,
+     .geometry = {0, 0, 300, 120},
+     .settings = {.values = kColourWindowSettings}},
+    {.id = kWritable,
+     .kind = runtime::Kind::EditBox,
+     .geometry = {0, 0, 200, 32},
+     .settings = {.values = kWritableSettings}},
+    {.id = kReadOnly,
+     .kind = runtime::Kind::EditBox,
+     .geometry = {0, 40, 200, 32},
+     .settings = {.values = kReadOnlySettings}},
+};
+constexpr runtime::WindowDescription kColourWindows[] = {{kColourWindow, kColourUnits}};
+constexpr runtime::ApplicationDescription kColourDescription{kColourWindows};
+
+TEST_F(Win32BindingTest, WindowAndEditBoxesPaintInTheDescriptionsColours) {
+  Load(kColourDescription, kColourWindow);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(GetDC(nullptr), 8, 8);
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+  SendMessageW(native->handle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  EXPECT_EQ(GetPixel(dc, 2, 2), 0x00336699u);
+
+  struct Box {
+    UnitId unit;
+    UINT message;  // read-only boxes ask as static controls do
+    COLORREF text;
+    COLORREF back;
+  };
+  for (const Box& box : {Box{kWritable, WM_CTLCOLOREDIT, 0x000000FF, 0x0000FF00},
+                         Box{kReadOnly, WM_CTLCOLORSTATIC, 0x00FF0000, 0x0000FFFF}}) {
+    SCOPED_TRACE(runtime::HexId(box.unit));
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(native->handle(), box.message,
+                                                       reinterpret_cast<WPARAM>(dc),
+                                                       reinterpret_cast<LPARAM>(hwnd(box.unit))));
+    LOGBRUSH logical{};
+    ASSERT_EQ(GetObjectW(brush, sizeof logical, &logical), static_cast<int>(sizeof logical));
+    EXPECT_EQ(logical.lbColor, box.back);
+    EXPECT_EQ(GetTextColor(dc), box.text);
+    EXPECT_EQ(GetBkColor(dc), box.back);
+  }
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
+constexpr runtime::UnitDescription kOrphanUnits[] = {
+    {.id = 0x06030000, .kind = runtime::Kind::Window, .geometry = {0, 0, 300, 120}},
+    {.id = kOrphan, .kind = runtime::Kind::Button, .geometry = {0, 0, 80, 30}, .parent = kMissing},
+};
+constexpr runtime::WindowDescription kOrphanWindows[] = {{kColourWindow, kOrphanUnits}};
+constexpr runtime::ApplicationDescription kOrphanDescription{kOrphanWindows};
+
+TEST(Win32BindingFailureTest, AControlWithoutItsParentIsRefusedAndReported) {
+  auto ui = driver::Driver::Create(kOrphanDescription);
+  EXPECT_THROW(ui->Load(kColourWindow), driver::ProcessEnded);
+  ASSERT_EQ(ui->failures().size(), 1u);
+  const std::string& report = ui->failures().front();
+  EXPECT_NE(report.find(runtime::HexId(kOrphan)), std::string::npos) << report;
+  EXPECT_NE(report.find(std::to_string(ERROR_TLW_WITH_WSCHILD)), std::string::npos) << report;
+}
+
+}  // namespace
