@@ -24,6 +24,19 @@ struct ProcessEnded : std::runtime_error {
   std::uint32_t status;
 };
 
+// The binding under test, with its failure report recorded instead of shown and the end of
+// the process turned into ProcessEnded.
+template <typename Binding>
+class RecordingBinding final : public Binding {
+ public:
+  explicit RecordingBinding(std::vector<std::string>& failures) : failures_(failures) {}
+  void ShowFailure(const std::string& message) override { failures_.push_back(message); }
+  [[noreturn]] void EndProcess(std::uint32_t status) override { throw ProcessEnded(status); }
+
+ private:
+  std::vector<std::string>& failures_;
+};
+
 class Driver {
  public:
   virtual ~Driver() = default;

@@ -16,16 +16,6 @@ namespace {
 
 using runtime::qt::QtNativeWindow;
 
-class TestBinding final : public runtime::qt::QtBinding {
- public:
-  explicit TestBinding(std::vector<std::string>& failures) : failures_(failures) {}
-  void ShowFailure(const std::string& message) override { failures_.push_back(message); }
-  [[noreturn]] void EndProcess(std::uint32_t status) override { throw ProcessEnded(status); }
-
- private:
-  std::vector<std::string>& failures_;
-};
-
 Qt::KeyboardModifiers ToQt(const runtime::Modifiers& m) {
   Qt::KeyboardModifiers mods;
   if (m.ctrl) mods |= Qt::ControlModifier;
@@ -155,7 +145,7 @@ class QtDriver final : public Driver {
     return n->window();
   }
 
-  TestBinding binding_;
+  RecordingBinding<runtime::qt::QtBinding> binding_;
   runtime::Runtime runtime_;
 };
 

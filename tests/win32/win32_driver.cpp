@@ -14,16 +14,6 @@ namespace {
 
 using runtime::win32::Win32NativeWindow;
 
-class TestBinding final : public runtime::win32::Win32Binding {
- public:
-  explicit TestBinding(std::vector<std::string>& failures) : failures_(failures) {}
-  void ShowFailure(const std::string& message) override { failures_.push_back(message); }
-  [[noreturn]] void EndProcess(std::uint32_t status) override { throw ProcessEnded(status); }
-
- private:
-  std::vector<std::string>& failures_;
-};
-
 // Takes and dispatches what is queued, as the binding's message loop does.
 void Pump() {
   MSG message;
@@ -207,7 +197,7 @@ class Win32Driver final : public Driver {
     ProcessEvents();
   }
 
-  TestBinding binding_;
+  RecordingBinding<runtime::win32::Win32Binding> binding_;
   runtime::Runtime runtime_;
 };
 
