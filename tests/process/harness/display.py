@@ -1,7 +1,7 @@
 """A private Xvfb screen for one test, on a display number the server picks itself."""
 import os
-import select
-import subprocess
+
+from harness.daemon import start_reporting, stop
 
 SCREEN = "1920x1080x24"
 
@@ -14,49 +14,18 @@ class VirtualDisplay:
         self.name = None
 
     def __enter__(self):
-        read_end, write_end = os.pipe()
         # -displayfd lets the server take the first free number and report it once it listens,
         # so tests running side by side never race for a display.
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen, "-nolisten",
-             "tcp", "-br"],
-            pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        try:
-            number = self._read_number(read_end)
-        except BaseException:
-            self._stop()
-            raise
-        finally:
-            os.close(read_end)
+        self.process, number = start_reporting(
+            lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", self.screen,
+                        "-nolisten", "tcp", "-br"],
+            None, self.start_timeout, "Xvfb")
         self.name = f":{number}"
         return self
 
     def __exit__(self, *exc):
-        self._stop()
+        stop(self.process)
         return False
-
-    def _read_number(self, fd):
-        text = b""
-        while not text.endswith(b"\n"):
-            ready, _, _ = select.select([fd], [], [], self.start_timeout)
-            if not ready:
-                raise AssertionError(f"Xvfb did not start within {self.start_timeout} s")
-            chunk = os.read(fd, 16)
-            if not chunk:
-                raise AssertionError(f"Xvfb ended at start (status {self.process.poll()})")
-            text += chunk
-        return int(text)
-
-    def _stop(self):
-        if self.process and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(timeout=5)
 
     def environment(self, **extra):
         """The environment for a program on this display: X only, no other session leaking in."""

@@ -1,8 +1,6 @@
 """A D-Bus session bus of the caller's own, on one X display; services such as the accessibility
 bus are started on demand by D-Bus activation and end with it."""
-import os
-import select
-import subprocess
+from harness.daemon import start_reporting, stop
 
 START_TIMEOUT = 15
 
@@ -14,35 +12,13 @@ class SessionBus:
         self.address = None
 
     def __enter__(self):
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--nopidfile",
-             f"--print-address={write_end}"],
-            pass_fds=(write_end,), env=self.display.environment(), stdin=subprocess.DEVNULL,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        try:
-            ready, _, _ = select.select([read_end], [], [], START_TIMEOUT)
-            if not ready:
-                raise AssertionError(f"dbus-daemon did not start within {START_TIMEOUT} s")
-            self.address = os.read(read_end, 1024).decode().strip()
-        except BaseException:
-            self._stop()
-            raise
-        finally:
-            os.close(read_end)
+        self.process, self.address = start_reporting(
+            lambda fd: ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                        f"--print-address={fd}"],
+            self.display.environment(), START_TIMEOUT, "dbus-daemon")
         return self
 
     def __exit__(self, *exc):
-        self._stop()
-        return False
-
-    def _stop(self):
         # The accessibility bus launcher ends, with its own bus and registry, when this bus goes.
-        if self.process and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(timeout=5)
+        stop(self.process)
+        return False
