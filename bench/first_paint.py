@@ -10,9 +10,10 @@ import subprocess
 import time
 from dataclasses import dataclass
 
-import Xlib.display
 import Xlib.error
 from Xlib import X
+
+import harness.windows
 
 POLL = 0.002
 
@@ -23,38 +24,25 @@ class Start:
     peak_rss_kib: int
 
 
-class Screen:
-    def __init__(self, display_name):
-        self.display = Xlib.display.Display(display_name)
-        self.root = self.display.screen().root
-
-    def close(self):
-        self.display.close()
-
-    def shown_windows(self):
-        shown = []
-        for window in self.root.query_tree().children:
-            try:
-                if window.get_attributes().map_state == X.IsViewable:
-                    shown.append((window, window.get_geometry()))
-            except Xlib.error.XError:
-                continue  # gone meanwhile
-        return shown
+class Screen(harness.windows.Screen):
+    """The test harness's view of the X screen, with the benchmark's measure of "painted"."""
 
     def painted(self):
-        for window, geometry in self.shown_windows():
+        for window_id in self.mapped_windows():
+            window = self.window(window_id)
             try:
+                geometry = window.get_geometry()
                 image = window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap,
                                          0xFFFFFFFF)
             except Xlib.error.XError:
-                continue
+                continue  # gone meanwhile
             if image.data.count(0) != len(image.data):
                 return True
         return False
 
     def wait_until_empty(self, timeout):
         deadline = time.monotonic() + timeout
-        while self.shown_windows():
+        while self.mapped_windows():
             if time.monotonic() > deadline:
                 raise RuntimeError("windows of the previous start are still shown")
             time.sleep(POLL)

@@ -203,7 +203,9 @@ bool Runtime::HandleKey(WindowId window, const KeyPress& key) {
 void Runtime::EditBoxChanged(WindowId window, UnitId unit) {
   auto it = loaded_.find(window);
   if (it == loaded_.end()) return;
-  EditBoxState& state = it->second.editBoxes[unit];
+  auto box = it->second.editBoxes.find(unit);
+  if (box == it->second.editBoxes.end()) return;
+  EditBoxState& state = box->second;
   if (state.replacing) return;
   if (!state.announcing) state.written.reset();
   DeliverEvent(window, unit, event::kContentChanged);
