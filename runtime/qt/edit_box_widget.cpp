@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <cstdlib>
+#include <utility>
 
 #include "runtime/qt/colours.h"
 #include "runtime/qt/gbk_codec.h"
@@ -13,13 +15,17 @@ namespace runtime::qt {
 
 EditBoxWidget::EditBoxWidget(QWidget* parent, Runtime& runtime, WindowId window, UnitId unit,
                              const EditBoxSettings& settings)
-    : QLineEdit(parent), runtime_(runtime), window_(window), unit_(unit) {
+    : QLineEdit(parent),
+      runtime_(runtime),
+      window_(window),
+      unit_(unit),
+      hideSelection_(settings.hideSelection) {
   setFrame(settings.border != 0);
   QPalette colours = palette();
   colours.setColor(QPalette::Text, ToQColor(settings.textColour, colours));
   colours.setColor(QPalette::Base, ToQColor(settings.backColour, colours));
   setPalette(colours);
-  if (settings.maxLength > 0) setMaxLength(settings.maxLength);
+  setMaxLength(settings.maxLength > 0 ? settings.maxLength : kSystemMaxLength);
   const Qt::Alignment across = settings.horizontalAlignment == 1   ? Qt::AlignHCenter
                                : settings.horizontalAlignment == 2 ? Qt::AlignRight
                                                                    : Qt::AlignLeft;
@@ -37,6 +43,7 @@ void EditBoxWidget::ReplaceText(std::string_view gbk) {
   const QString text = FromGbk(gbk);
   // A written text is never cut by the typing limit.
   if (text.size() > maxLength()) setMaxLength(static_cast<int>(text.size()));
+  kept_.reset();
   setText(text);
   deselect();
   home(false);
@@ -45,8 +52,20 @@ void EditBoxWidget::ReplaceText(std::string_view gbk) {
 std::string EditBoxWidget::Text() const { return ToGbk(text()); }
 
 Selection EditBoxWidget::selection() const {
-  if (!hasSelectedText()) return {cursorPosition(), 0};
-  return {selectionStart(), static_cast<int>(selectedText().size())};
+  const Caret now = kept_.value_or(caret());
+  return {std::min(now.position, now.anchor), std::abs(now.position - now.anchor)};
+}
+
+EditBoxWidget::Caret EditBoxWidget::caret() const {
+  if (!hasSelectedText()) return {cursorPosition(), cursorPosition()};
+  const int start = selectionStart();
+  const int end = selectionEnd();
+  return cursorPosition() == start ? Caret{start, end} : Caret{end, start};
+}
+
+void EditBoxWidget::restore(const Caret& caret) {
+  setSelection(caret.anchor, caret.position - caret.anchor);
+  if (caret.position == caret.anchor) setCursorPosition(caret.position);
 }
 
 void EditBoxWidget::AnnounceChange() { runtime_.EditBoxChanged(window_, unit_); }
@@ -112,13 +131,32 @@ void EditBoxWidget::mouseMoveEvent(QMouseEvent* event) {
   QLineEdit::mouseMoveEvent(event);
 }
 
+// Gaining the focus leaves the caret and the selection as they were, whatever the reason: the
+// line edit would select everything when the focus comes by the keyboard.
 void EditBoxWidget::focusInEvent(QFocusEvent* event) {
-  QLineEdit::focusInEvent(event);
+  const Qt::FocusReason reason = event->reason();
+  const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                          reason == Qt::ShortcutFocusReason;
+  QFocusEvent plain(QEvent::FocusIn, byKeyboard ? Qt::OtherFocusReason : reason);
+  QLineEdit::focusInEvent(&plain);
+  if (const std::optional<Caret> caret = std::exchange(kept_, std::nullopt)) restore(*caret);
   runtime_.DeliverEvent(window_, unit_, event::kFocusGained);
 }
 
+// Losing the focus keeps the selection: hidden until the focus comes back, or left in view where
+// the settings say so. A context menu takes the focus without touching either.
 void EditBoxWidget::focusOutEvent(QFocusEvent* event) {
+  const bool toPopup = event->reason() == Qt::PopupFocusReason;
+  const Caret before = caret();
   QLineEdit::focusOutEvent(event);
+  if (!toPopup) {
+    if (hideSelection_) {
+      deselect();
+      kept_ = before;
+    } else {
+      restore(before);
+    }
+  }
   runtime_.DeliverEvent(window_, unit_, event::kFocusLost);
 }
 

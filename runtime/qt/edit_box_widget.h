@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <optional>
 
 #include "runtime/binding.h"
 #include "runtime/description.h"
@@ -11,6 +12,10 @@ namespace runtime::qt {
 
 class EditBoxWidget final : public QLineEdit, public NativeEditBox {
  public:
+  // The most characters a user may type where the settings leave it to the window system: the
+  // same as the Windows edit control allows.
+  static constexpr int kSystemMaxLength = 0x7FFFFFFE;
+
   EditBoxWidget(QWidget* parent, Runtime& runtime, WindowId window, UnitId unit,
                 const EditBoxSettings& settings);
 
@@ -32,13 +37,23 @@ class EditBoxWidget final : public QLineEdit, public NativeEditBox {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  // Where the caret stands and what is selected, kept while the box has no focus.
+  struct Caret {
+    int position = 0;
+    int anchor = 0;
+  };
+  Caret caret() const;
+  void restore(const Caret& caret);
+
   void applyOneLineLayout();
   bool inBand(const QPointF& point) const;
 
   Runtime& runtime_;
   WindowId window_;
   UnitId unit_;
+  bool hideSelection_;
   Rect textArea_{};
+  std::optional<Caret> kept_;
 };
 
 }  // namespace runtime::qt

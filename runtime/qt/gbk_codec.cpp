@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "runtime/qt/gbk_user_defined.h"
+
 namespace runtime::qt {
 namespace {
 
@@ -35,6 +37,21 @@ class Converter {
   iconv_t cd_;
 };
 
+// The private-use characters all take three bytes.
+void AppendThreeByteUtf8(char16_t character, std::string& out) {
+  out += static_cast<char>(0xE0 | (character >> 12));
+  out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+  out += static_cast<char>(0x80 | (character & 0x3F));
+}
+
+// The character of a three-byte UTF-8 sequence (the private-use ones are); 0 for any other.
+char16_t ThreeByteUtf8(const char* sequence, std::size_t length) {
+  const auto byte = [sequence](std::size_t i) { return static_cast<unsigned char>(sequence[i]); };
+  if (length != 3 || (byte(0) & 0xF0) != 0xE0) return 0;
+  return static_cast<char16_t>(((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) |
+                               (byte(2) & 0x3F));
+}
+
 }  // namespace
 
 QString FromGbk(std::string_view gbk) {
@@ -46,7 +63,14 @@ QString FromGbk(std::string_view gbk) {
   std::string utf8;
   while (left > 0) {
     converter.Run(in, left, utf8);
-    if (left > 0) {  // not a GBK character: show a replacement and go on after the byte
+    if (left == 0) break;
+    const auto lead = static_cast<unsigned char>(in[0]);
+    const auto trail = left > 1 ? static_cast<unsigned char>(in[1]) : 0;
+    if (const auto character = DecodeUserDefined(lead, trail)) {
+      AppendThreeByteUtf8(*character, utf8);
+      in += 2;
+      left -= 2;
+    } else {  // not a GBK character: show a replacement and go on after the byte
       utf8 += "\xEF\xBF\xBD";
       ++in;
       --left;
@@ -65,13 +89,17 @@ std::string ToGbk(const QString& text) {
   std::size_t left = input.size();
   while (left > 0) {
     converter.Run(in, left, gbk);
-    if (left > 0) {  // no GBK form: one "?" for the whole UTF-8 sequence
+    if (left == 0) break;
+    std::size_t length = 1;
+    while (length < left && (static_cast<unsigned char>(in[length]) & 0xC0) == 0x80) ++length;
+    if (const auto code = EncodeUserDefined(ThreeByteUtf8(in, length))) {
+      gbk += static_cast<char>(*code >> 8);
+      gbk += static_cast<char>(*code & 0xFF);
+    } else {  // no GBK form: one "?" for the whole UTF-8 sequence
       gbk += '?';
-      do {
-        ++in;
-        --left;
-      } while (left > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
     }
+    in += length;
+    left -= length;
   }
   return gbk;
 }

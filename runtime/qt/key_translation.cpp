@@ -29,4 +29,10 @@ KeyPress TranslateKey(const QKeyEvent& event) {
   return key;
 }
 
+bool IsCloseKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers mods = event.modifiers();
+  return event.key() == Qt::Key_F4 && mods.testFlag(Qt::AltModifier) &&
+         !mods.testFlag(Qt::ControlModifier);
+}
+
 }  // namespace runtime::qt

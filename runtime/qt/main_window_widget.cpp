@@ -43,7 +43,7 @@ void MainWindowWidget::correctFrameOnce() {
 bool MainWindowWidget::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
-      if (runtime_.HandleKey(window_, TranslateKey(*static_cast<QKeyEvent*>(event)))) return true;
+      if (handleKey(*static_cast<QKeyEvent*>(event))) return true;
       break;
     case QEvent::Move:
     case QEvent::Resize:
@@ -59,11 +59,18 @@ bool MainWindowWidget::event(QEvent* event) {
 bool MainWindowWidget::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   const auto& key = *static_cast<QKeyEvent*>(event);
-  if (runtime_.HandleKey(window_, TranslateKey(key))) return true;
+  if (handleKey(key)) return true;
   // Alt with a character is a command key for the window, never typed text.
   const Qt::KeyboardModifiers mods = key.modifiers();
   return mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier) &&
          !key.text().isEmpty() && dynamic_cast<EditBoxWidget*>(watched) != nullptr;
+}
+
+bool MainWindowWidget::handleKey(const QKeyEvent& key) {
+  if (runtime_.HandleKey(window_, TranslateKey(key))) return true;
+  if (!IsCloseKey(key)) return false;
+  close();
+  return true;
 }
 
 void MainWindowWidget::changeEvent(QEvent* event) {
@@ -97,7 +104,7 @@ void QtNativeWindow::Show() {
 }
 
 void QtNativeWindow::FocusControl(UnitId unit) {
-  if (QWidget* target = control(unit)) target->setFocus(Qt::TabFocusReason);
+  if (QWidget* target = control(unit)) target->setFocus(Qt::OtherFocusReason);
 }
 
 std::optional<UnitId> QtNativeWindow::FocusedControl() const {

@@ -1,6 +1,7 @@
 // The toolkit's side of one loaded window: the top-level widget and its controls.
 #pragma once
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 #include <map>
@@ -31,6 +32,8 @@ class MainWindowWidget final : public QWidget {
 
  private:
   void correctFrameOnce();
+  // The window's own keys; true when the key is used up.
+  bool handleKey(const QKeyEvent& key);
 
   Runtime& runtime_;
   WindowId window_;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <cstdio>
@@ -51,7 +53,14 @@ QWidget* CreateControl(const RegisteredUnit& unit, QWidget* parent, Runtime& run
 
 }  // namespace
 
-QtBinding::QtBinding() : icon_(QStringLiteral(":/DEFAULT_ICON")) {}
+QtBinding::QtBinding() : icon_(QStringLiteral(":/DEFAULT_ICON")) {
+  if (translations_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&translations_);
+  }
+}
+
+QtBinding::~QtBinding() { QCoreApplication::removeTranslator(&translations_); }
 
 QFont QtBinding::DefaultGuiFont() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -106,6 +115,8 @@ std::unique_ptr<NativeWindow> QtBinding::BuildWindow(const RegisteredWindow& reg
       return nullptr;
     }
     control->setFont(DefaultGuiFont());
+    // A screen reader names a box by its name in the description; a button by its caption.
+    if (editBox != nullptr) control->setAccessibleName(FromGbk(u.name));
     control->setGeometry(u.geometry.left, u.geometry.top, u.geometry.width, u.geometry.height);
     control->setEnabled(!u.disabled);
     control->setFocusPolicy(u.tabStop ? Qt::StrongFocus : Qt::ClickFocus);

@@ -3,14 +3,17 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QTranslator>
 
 #include "runtime/binding.h"
+#include "runtime/qt/accessible_window.h"
 
 namespace runtime::qt {
 
 class QtBinding : public Binding {
  public:
   QtBinding();
+  ~QtBinding() override;
 
   void EnterProgramFolder() override;
   std::unique_ptr<NativeWindow> BuildWindow(const RegisteredWindow& window, Runtime& runtime,
@@ -25,6 +28,9 @@ class QtBinding : public Binding {
 
  private:
   QIcon icon_;
+  // The toolkit's own texts (the edit boxes' context menu) in the user's language.
+  QTranslator translations_;
+  AccessibleWindows accessibleWindows_;
 };
 
 }  // namespace runtime::qt

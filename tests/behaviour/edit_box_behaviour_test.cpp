@@ -157,6 +157,39 @@ TEST_F(EditBoxTest, APressInTheBandAboveTheLineLeavesTheCaret) {
   EXPECT_EQ(ui->runtime().ReadInteger(kWindow, kOtherBox, prop::edit_box::kSelStart), 0);
 }
 
+struct UserDefinedCode {
+  const char* area;
+  const char* gbk;
+  const char* utf8;
+};
+
+// Two-byte codes that GBK leaves to the user, and the private-use characters that code page 936
+// gives them: one mapping whichever window system shows them.
+const UserDefinedCode kUserDefinedCodes[] = {
+    {"user-defined area 1, first", "\xAA\xA1", "\xEE\x80\x80"},
+    {"user-defined area 1, last", "\xAF\xFE", "\xEE\x88\xB3"},
+    {"user-defined area 2, first", "\xF8\xA1", "\xEE\x88\xB4"},
+    {"user-defined area 2, last", "\xFE\xFE", "\xEE\x93\x85"},
+    {"user-defined area 3, first", "\xA1\x40", "\xEE\x93\x86"},
+    {"user-defined area 3, last", "\xA7\xA0", "\xEE\x9D\xA5"},
+    {"gap in the symbol rows", "\xA2\xAB", "\xEE\x9D\xA6"},
+    {"gap in the symbol rows", "\xA8\xBC", "\xEE\x9F\x87"},
+    {"after the last hanzi of level 1", "\xD7\xFA", "\xEE\xA0\x90"},
+    {"gap in row FE", "\xFE\x50", "\xEE\xA0\x95"},
+    {"gap in row FE", "\xFE\xA0", "\xEE\xA1\xA4"},
+};
+
+TEST_F(EditBoxTest, UserDefinedCodesShowAsTheirPrivateUseCharactersBothWays) {
+  for (const UserDefinedCode& code : kUserDefinedCodes) {
+    SCOPED_TRACE(code.area);
+    Write(code.gbk);
+    EXPECT_EQ(ui->ShownUtf8(kBox), code.utf8);
+    Write("");
+    ui->Type(code.utf8);
+    EXPECT_EQ(Content(), code.gbk);
+  }
+}
+
 struct FailingWrite {
   const char* what;
   runtime::WindowId window;

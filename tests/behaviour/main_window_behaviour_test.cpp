@@ -62,6 +62,15 @@ TEST_F(MainWindowTest, EscapeWithAModifierDoesNotClose) {
   EXPECT_TRUE(ui->WindowOpen());
 }
 
+TEST_F(MainWindowTest, AltF4ClosesButNotWithCtrlOrWithoutAlt) {
+  ui->Press(Key::F4);
+  ui->Press(Key::F4, {.ctrl = true, .alt = true});
+  EXPECT_TRUE(ui->WindowOpen());
+  ui->Press(Key::Tab);
+  ui->Press(Key::F4, {.alt = true});
+  EXPECT_FALSE(ui->WindowOpen());
+}
+
 TEST_F(MainWindowTest, EnterF1AndAltKeysClickNothing) {
   for (std::size_t i = 0; i < kTabWalk.size(); ++i) {
     ui->Press(Key::Enter);

@@ -16,7 +16,20 @@
 
 namespace driver {
 
-enum class Key { Tab, Enter, Escape, F1, Space, Character, KeypadDigit };
+enum class Key {
+  Tab,
+  Enter,
+  Escape,
+  F1,
+  F4,
+  Space,
+  Left,
+  Right,
+  Home,
+  End,
+  Character,
+  KeypadDigit
+};
 
 // Thrown where the process would end after a failure report.
 struct ProcessEnded : std::runtime_error {
@@ -56,6 +69,8 @@ class Driver {
   virtual void Press(Key key, runtime::Modifiers modifiers = {}, char character = 0) = 0;
   // Types UTF-8 text into the focused control as key presses.
   virtual void Type(const std::string& utf8) = 0;
+  // Puts UTF-8 text on the clipboard and pastes it into the focused control with Ctrl+V.
+  virtual void Paste(const std::string& utf8) = 0;
   virtual void ProcessEvents() = 0;
   // Takes the activation away from the window and gives it back.
   virtual void SwitchAwayAndBack() = 0;
@@ -63,6 +78,8 @@ class Driver {
   virtual std::optional<runtime::UnitId> Focused() = 0;
   // The text the control shows, as GBK.
   virtual std::string ShownText(runtime::UnitId unit) = 0;
+  // The text the control shows, as UTF-8: characters without a GBK form are kept.
+  virtual std::string ShownUtf8(runtime::UnitId unit) = 0;
   virtual bool WindowOpen() = 0;
   // Messages of the failure reports shown so far.
   const std::vector<std::string>& failures() const { return failures_; }

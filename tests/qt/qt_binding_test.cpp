@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextLayout>
 
@@ -91,19 +93,34 @@ TEST_F(QtBindingTest, NarrowCaptionsWrapInsideTheirButtons) {
   }
 }
 
-TEST_F(QtBindingTest, ButtonsAreNamedByTheirCaptionsForAssistiveTools) {
-  WrapButton* button = control<WrapButton>(app::kButton11);
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
-  ASSERT_NE(accessible, nullptr);
-  EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8("作者QQ"));
-  EXPECT_EQ(accessible->role(), QAccessible::Button);
+const QString kTitle =
+    QString::fromUtf8("Vellumire 代码提取器（VANTO论坛）（制作人：Orvane）（版本：0.1）");
+
+TEST_F(QtBindingTest, AssistiveToolsHearAFrameByItsTitleAndEveryControlByName) {
+  struct Named {
+    QWidget* widget;
+    QAccessible::Role role;
+    QString name;
+  };
+  const Named named[] = {
+      {native->window(), QAccessible::Window, kTitle},
+      {native->control(app::kEditBox1), QAccessible::EditableText, QString::fromUtf8("编辑框1")},
+      {native->control(app::kEditBox2), QAccessible::EditableText, QString::fromUtf8("编辑框2")},
+      {native->control(app::kButton11), QAccessible::Button, QString::fromUtf8("作者QQ")},
+  };
+  for (const Named& expected : named) {
+    SCOPED_TRACE(expected.name.toStdString());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(expected.widget);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), expected.role);
+    EXPECT_EQ(accessible->text(QAccessible::Name), expected.name);
+  }
 }
 
 TEST_F(QtBindingTest, WindowIsFixedSizeWithTitleAndIcon) {
   QWidget* window = native->window();
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
-  EXPECT_EQ(window->windowTitle(),
-            QString::fromUtf8("Vellumire 代码提取器（VANTO论坛）（制作人：Orvane）（版本：0.1）"));
+  EXPECT_EQ(window->windowTitle(), kTitle);
   const QList<QSize> sizes = window->windowIcon().availableSizes();
   EXPECT_TRUE(sizes.contains(QSize(16, 16)));
   EXPECT_TRUE(sizes.contains(QSize(32, 32)));
@@ -111,6 +128,38 @@ TEST_F(QtBindingTest, WindowIsFixedSizeWithTitleAndIcon) {
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+// The edit boxes' context menu as the toolkit makes it, in the language of `locale`, as UTF-8.
+std::vector<std::string> ContextMenuTexts(const QLocale& locale) {
+  const QLocale before;
+  QLocale::setDefault(locale);
+  auto ui = driver::Driver::Create(app::MainDescription());
+  ui->Load(app::kMainWindow);
+  auto* native = dynamic_cast<QtNativeWindow*>(ui->runtime().nativeWindow(app::kMainWindow));
+  auto* box = dynamic_cast<EditBoxWidget*>(native->control(app::kEditBox2));
+  std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+  std::vector<std::string> texts;
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    // "撤销(&U)\tCtrl+Z" reads 撤销.
+    QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
+    texts.push_back(text.toStdString());
+  }
+  menu.reset();  // a child of the box: gone before the window
+  ui.reset();
+  QLocale::setDefault(before);
+  return texts;
+}
+
+TEST(QtBindingLanguage, TheEditMenuSpeaksTheUsersLanguage) {
+  using Texts = std::vector<std::string>;
+  // 撤消 is the toolkit's (and the Windows edit menu's) spelling of 撤销.
+  EXPECT_EQ(ContextMenuTexts(QLocale(QLocale::Chinese, QLocale::China)),
+            (Texts{"撤消", "重做", "剪切", "复制", "粘贴", "删除", "全选"}));
+  EXPECT_EQ(ContextMenuTexts(QLocale(QLocale::English, QLocale::UnitedStates)),
+            (Texts{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}));
 }
 
 }  // namespace

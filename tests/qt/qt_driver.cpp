@@ -1,5 +1,6 @@
 // The test driver over the Qt binding, in process on the offscreen platform.
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -63,6 +64,21 @@ class QtDriver final : public Driver {
       case Key::F1:
         code = Qt::Key_F1;
         break;
+      case Key::F4:
+        code = Qt::Key_F4;
+        break;
+      case Key::Left:
+        code = Qt::Key_Left;
+        break;
+      case Key::Right:
+        code = Qt::Key_Right;
+        break;
+      case Key::Home:
+        code = Qt::Key_Home;
+        break;
+      case Key::End:
+        code = Qt::Key_End;
+        break;
       case Key::Space:
         code = Qt::Key_Space;
         break;
@@ -93,6 +109,12 @@ class QtDriver final : public Driver {
       }
     }
     ProcessEvents();
+  }
+
+  void Paste(const std::string& utf8) override {
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    Press(Key::Character, {.ctrl = true}, 'v');
   }
 
   void ProcessEvents() override {
@@ -126,6 +148,13 @@ class QtDriver final : public Driver {
       return runtime::qt::ToGbk(button->caption());
     }
     return {};
+  }
+
+  std::string ShownUtf8(runtime::UnitId unit) override {
+    auto* edit = qobject_cast<QLineEdit*>(widget(unit));
+    if (edit == nullptr) return {};
+    const QByteArray utf8 = edit->text().toUtf8();
+    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
   }
 
   bool WindowOpen() override { return native() != nullptr; }

@@ -2,6 +2,10 @@
 // pump: messages go through the same key routing as the binding's message loop.
 #include <windows.h>
 
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
 #include "runtime/win32/control.h"
 #include "runtime/win32/gbk_codec.h"
 #include "runtime/win32/key_translation.h"
@@ -59,6 +63,16 @@ WPARAM VirtualKey(Key key, char character) {
       return VK_ESCAPE;
     case Key::F1:
       return VK_F1;
+    case Key::F4:
+      return VK_F4;
+    case Key::Left:
+      return VK_LEFT;
+    case Key::Right:
+      return VK_RIGHT;
+    case Key::Home:
+      return VK_HOME;
+    case Key::End:
+      return VK_END;
     case Key::Space:
       return VK_SPACE;
     case Key::KeypadDigit:
@@ -111,6 +125,23 @@ class Win32Driver final : public Driver {
     }
   }
 
+  void Paste(const std::string& utf8) override {
+    const std::wstring text = runtime::win32::FromUtf8(utf8);
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (memory == nullptr) throw std::runtime_error("no memory for the clipboard");
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    if (!OpenClipboard(nullptr)) {
+      GlobalFree(memory);
+      throw std::runtime_error("the clipboard cannot be opened");
+    }
+    EmptyClipboard();
+    if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
+    CloseClipboard();
+    Press(Key::Character, {.ctrl = true}, 'v');
+  }
+
   void ProcessEvents() override {
     for (int i = 0; i < 3; ++i) Pump();
   }
@@ -137,11 +168,17 @@ class Win32Driver final : public Driver {
   }
 
   std::string ShownText(runtime::UnitId unit) override {
-    HWND hwnd = control(unit);
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-    return runtime::win32::ToGbk(text);
+    return runtime::win32::ToGbk(WindowText(control(unit)));
+  }
+
+  std::string ShownUtf8(runtime::UnitId unit) override {
+    const std::wstring text = WindowText(control(unit));
+    const int size = static_cast<int>(text.size());
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(std::max(length, 0)), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), size, utf8.data(), length, nullptr, nullptr);
+    return utf8;
   }
 
   bool WindowOpen() override { return native() != nullptr; }
@@ -161,6 +198,13 @@ class Win32Driver final : public Driver {
     Win32NativeWindow* n = native();
     if (n == nullptr) throw std::logic_error("no window");
     return n->handle();
+  }
+
+  static std::wstring WindowText(HWND hwnd) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
   }
 
   // The key message as the message loop would take it.

@@ -1,0 +1,96 @@
+// What the user typed into a box stays as it was: across a switch to another window and back,
+// across a walk of the focus through the other controls, and however long a pasted line is.
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "tests/behaviour/hint_bytes.h"
+#include "tests/driver/driver.h"
+
+namespace {
+
+using driver::Driver;
+using driver::Key;
+namespace prop = runtime::property;
+
+class UserTextTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ui = Driver::Create(app::MainDescription());
+    ui->Load(app::kMainWindow);
+    ui->Press(Key::Tab, {.shift = true});
+    ASSERT_EQ(ui->Focused(), app::kEditBox2);
+  }
+  // Caret after the eighth of ten characters; with `selected`, the three before it selected.
+  void TypeAndPlaceCaret(int selected) {
+    ui->Type("abcdefghij");
+    ui->Press(Key::Home);
+    for (int i = 0; i < 8; ++i) ui->Press(Key::Right);
+    for (int i = 0; i < selected; ++i) ui->Press(Key::Left, {.shift = true});
+  }
+  int Read(int property) {
+    return ui->runtime().ReadInteger(app::kMainWindow, app::kEditBox2, property);
+  }
+  std::unique_ptr<Driver> ui;
+};
+
+struct Away {
+  const char* how;
+  void (*go)(Driver&);
+};
+
+const Away kWaysAway[] = {
+    {"to another window and back", [](Driver& ui) { ui.SwitchAwayAndBack(); }},
+    {"Tab round every control",
+     [](Driver& ui) {
+       for (int i = 0; i < 11; ++i) ui.Press(Key::Tab);
+     }},
+    {"Shift+Tab to the display box and Tab back",
+     [](Driver& ui) {
+       ui.Press(Key::Tab);
+       ui.Press(Key::Tab, {.shift = true});
+     }},
+};
+
+TEST_F(UserTextTest, CaretAndSelectionSurviveLeavingTheBox) {
+  for (const int selected : {0, 3}) {
+    for (const Away& away : kWaysAway) {
+      SCOPED_TRACE(std::string(away.how) + (selected ? ", with a selection" : ", caret only"));
+      ui->Press(Key::Tab);
+      ui->Press(Key::Tab, {.shift = true});
+      ui->runtime().WriteProperty(app::kMainWindow, app::kEditBox2, prop::edit_box::kContent, -1, 0,
+                                  0);
+      TypeAndPlaceCaret(selected);
+      away.go(*ui);
+      ASSERT_EQ(ui->Focused(), app::kEditBox2);
+      EXPECT_EQ(Read(prop::edit_box::kSelStart), 8 - selected);
+      EXPECT_EQ(Read(prop::edit_box::kSelLength), selected);
+      ui->Type("Q");
+      EXPECT_EQ(ui->ShownText(app::kEditBox2), selected ? "abcdeQij" : "abcdefghQij");
+    }
+  }
+}
+
+// About a megabyte of one line: Latin, CJK, emoji outside the basic plane and Hebrew.
+std::string LongLine(std::size_t bytes) {
+  const std::string piece =
+      "Vellumire \xE4\xBB\xA3\xE7\xA0\x81 \xF0\x9F\x98\x80 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D ";
+  std::string line;
+  line.reserve(bytes + piece.size());
+  while (line.size() < bytes) line += piece;
+  return line;
+}
+
+TEST_F(UserTextTest, AMegabytePasteIsKeptWholeAndTheBoxStaysUsable) {
+  const std::string line = LongLine(1 << 20);
+  ui->Paste(line);
+  EXPECT_EQ(ui->ShownUtf8(app::kEditBox2), line);
+  ui->Press(Key::End);
+  ui->Type("Z");
+  EXPECT_EQ(ui->ShownUtf8(app::kEditBox2), line + "Z");
+  const behaviour::ExpectedHint& hint = behaviour::ExpectedHints().front();
+  ui->Click(hint.unit);
+  EXPECT_EQ(ui->ShownText(app::kEditBox1), hint.bytes) << hint.button;
+  EXPECT_EQ(ui->ShownUtf8(app::kEditBox2), line + "Z");
+}
+
+}  // namespace
