@@ -24,11 +24,16 @@ struct Selection {
 class NativeEditBox {
  public:
   virtual ~NativeEditBox() = default;
+  // The most characters a box can hold, the user's typing and written texts alike: that of the
+  // Windows edit control.
+  static constexpr std::size_t kMaxCharacters = 0x7FFFFFFE;
+
   // Replaces the whole text by the GBK text. The native change notification this causes must
   // reach Runtime::EditBoxChanged like a user's edit does (the runtime ignores it while it
   // replaces). Afterwards the caret stands before the first character, nothing is selected and
-  // the start of the text is in view.
-  virtual void ReplaceText(std::string_view gbk) = 0;
+  // the start of the text is in view. Gives false, changing nothing, for a text of more than
+  // kMaxCharacters characters.
+  [[nodiscard]] virtual bool ReplaceText(std::string_view gbk) = 0;
   // The text the box shows now, as GBK; characters without a GBK form become "?".
   virtual std::string Text() const = 0;
   virtual Selection selection() const = 0;
@@ -63,8 +68,9 @@ class Binding {
   virtual std::unique_ptr<NativeWindow> BuildWindow(const RegisteredWindow& window,
                                                     Runtime& runtime, std::string& error) = 0;
 
-  // Takes and dispatches messages until the quit request is taken; gives the quit code.
-  virtual int RunMessageLoop() = 0;
+  // Takes and dispatches messages until the quit request is taken; gives the quit code. When
+  // the window system fails to give a message, gives nothing and says why in `error`.
+  virtual std::optional<int> RunMessageLoop(std::string& error) = 0;
   virtual void PostQuit(int code) = 0;
 
   // One message box naming the failure; returns when the user has closed it.

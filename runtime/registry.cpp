@@ -2,7 +2,6 @@
 
 #include "runtime/hex_id.h"
 
-
 namespace runtime {
 namespace {
 

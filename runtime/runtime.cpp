@@ -4,6 +4,7 @@
 #include "runtime/kinds.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace runtime {
@@ -70,7 +71,10 @@ void Runtime::LoadStartupWindow(WindowId window) {
 void Runtime::RunMessageLoop() {
   loopEntered_ = true;
   if (loaded_.empty()) return;
-  quitCode_ = binding_.RunMessageLoop();
+  std::string error;
+  const std::optional<int> quitCode = binding_.RunMessageLoop(error);
+  if (!quitCode) Fail("The message loop failed: " + error);
+  quitCode_ = *quitCode;
 }
 
 void Runtime::DeliverEvent(WindowId window, UnitId unit, int event) {
@@ -88,8 +92,13 @@ void Runtime::WriteProperty(WindowId window, UnitId control, int property, int /
     EditBoxState& state = loaded.editBoxes[control];
     state.written = std::string(text);
     state.replacing = true;
-    box.ReplaceText(*state.written);
+    const bool replaced = box.ReplaceText(*state.written);
     state.replacing = false;
+    if (!replaced) {
+      state.written.reset();
+      Fail("The text of " + std::to_string(std::strlen(text)) + " bytes is too long for the " +
+           "edit box " + HexId(control) + ".");
+    }
     state.announcing = true;
     box.AnnounceChange();
     state.announcing = false;

@@ -39,14 +39,16 @@ EditBoxWidget::EditBoxWidget(QWidget* parent, Runtime& runtime, WindowId window,
   connect(this, &QLineEdit::textChanged, this, [this] { AnnounceChange(); });
 }
 
-void EditBoxWidget::ReplaceText(std::string_view gbk) {
+bool EditBoxWidget::ReplaceText(std::string_view gbk) {
   const QString text = FromGbk(gbk);
+  if (static_cast<std::size_t>(text.size()) > kMaxCharacters) return false;
   // A written text is never cut by the typing limit.
   if (text.size() > maxLength()) setMaxLength(static_cast<int>(text.size()));
   kept_.reset();
   setText(text);
   deselect();
   home(false);
+  return true;
 }
 
 std::string EditBoxWidget::Text() const { return ToGbk(text()); }

@@ -12,14 +12,13 @@ namespace runtime::qt {
 
 class EditBoxWidget final : public QLineEdit, public NativeEditBox {
  public:
-  // The most characters a user may type where the settings leave it to the window system: the
-  // same as the Windows edit control allows.
-  static constexpr int kSystemMaxLength = 0x7FFFFFFE;
+  // The most characters a user may type where the settings leave it to the window system.
+  static constexpr int kSystemMaxLength = static_cast<int>(kMaxCharacters);
 
   EditBoxWidget(QWidget* parent, Runtime& runtime, WindowId window, UnitId unit,
                 const EditBoxSettings& settings);
 
-  void ReplaceText(std::string_view gbk) override;
+  bool ReplaceText(std::string_view gbk) override;
   std::string Text() const override;
   Selection selection() const override;
   void AnnounceChange() override;

@@ -131,7 +131,7 @@ std::unique_ptr<NativeWindow> QtBinding::BuildWindow(const RegisteredWindow& reg
   return native;
 }
 
-int QtBinding::RunMessageLoop() { return QApplication::exec(); }
+std::optional<int> QtBinding::RunMessageLoop(std::string&) { return QApplication::exec(); }
 
 void QtBinding::PostQuit(int code) { QCoreApplication::exit(code); }
 

@@ -18,7 +18,7 @@ class QtBinding : public Binding {
   void EnterProgramFolder() override;
   std::unique_ptr<NativeWindow> BuildWindow(const RegisteredWindow& window, Runtime& runtime,
                                             std::string& error) override;
-  int RunMessageLoop() override;
+  std::optional<int> RunMessageLoop(std::string& error) override;
   void PostQuit(int code) override;
   void ShowFailure(const std::string& message) override;
   [[noreturn]] void EndProcess(std::uint32_t status) override;

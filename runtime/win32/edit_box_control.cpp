@@ -44,12 +44,14 @@ void EditBoxControl::ApplyEdge(const NativeStyle& edge) {
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void EditBoxControl::ReplaceText(std::string_view gbk) {
+bool EditBoxControl::ReplaceText(std::string_view gbk) {
   const std::wstring text = FromGbk(gbk);
+  if (text.size() > kMaxCharacters) return false;
   // A written text is never cut by the typing limit.
   const auto limit = static_cast<std::size_t>(SendMessageW(hwnd(), EM_GETLIMITTEXT, 0, 0));
   if (text.size() > limit) SendMessageW(hwnd(), EM_SETLIMITTEXT, text.size(), 0);
   SetWindowTextW(hwnd(), text.c_str());
+  return true;
 }
 
 std::string EditBoxControl::Text() const {

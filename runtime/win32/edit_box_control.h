@@ -18,7 +18,7 @@ class EditBoxControl final : public Control, public NativeEditBox {
   // error code when the box cannot be made.
   DWORD Create(HWND parent, const UnitDescription& unit, int id);
 
-  void ReplaceText(std::string_view gbk) override;
+  bool ReplaceText(std::string_view gbk) override;
   std::string Text() const override;
   Selection selection() const override;
   void AnnounceChange() override;

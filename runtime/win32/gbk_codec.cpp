@@ -2,13 +2,20 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <climits>
+
 namespace runtime::win32 {
 namespace {
 
 constexpr UINT kGbk = 936;
 
+// The conversion functions count in int; a longer text goes piece by piece instead.
+bool FitsInt(std::size_t size) { return size <= static_cast<std::size_t>(INT_MAX); }
+
 // Converts with MB_ERR_INVALID_CHARS; false when any byte is no character.
 bool DecodeStrict(std::string_view bytes, std::wstring& out) {
+  if (!FitsInt(bytes.size())) return false;
   const int size = static_cast<int>(bytes.size());
   const int length =
       MultiByteToWideChar(kGbk, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
@@ -21,6 +28,7 @@ bool DecodeStrict(std::string_view bytes, std::wstring& out) {
 
 // Converts without best-fit substitutes; false when a character has no GBK form.
 bool EncodeStrict(std::wstring_view text, std::string& out) {
+  if (!FitsInt(text.size())) return false;
   const int size = static_cast<int>(text.size());
   BOOL usedDefault = FALSE;
   const int length = WideCharToMultiByte(kGbk, WC_NO_BEST_FIT_CHARS, text.data(), size, nullptr, 0,
@@ -69,10 +77,25 @@ std::string ToGbk(std::wstring_view text) {
 }
 
 std::wstring FromUtf8(std::string_view utf8) {
-  const int size = static_cast<int>(utf8.size());
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-  std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
-  if (length > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), length);
+  std::wstring text;
+  while (!utf8.empty()) {
+    // Pieces end before a character's first byte.
+    const std::size_t most = std::min<std::size_t>(utf8.size(), INT_MAX);
+    std::size_t piece = most;
+    while (piece > 0 && piece < utf8.size() &&
+           (static_cast<unsigned char>(utf8[piece]) & 0xC0) == 0x80) {
+      --piece;
+    }
+    if (piece == 0) piece = most;
+    const int size = static_cast<int>(piece);
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+    if (length > 0) {
+      const std::size_t start = text.size();
+      text.resize(start + static_cast<std::size_t>(length));
+      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data() + start, length);
+    }
+    utf8.remove_prefix(piece);
+  }
   return text;
 }
 

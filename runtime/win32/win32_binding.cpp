@@ -123,12 +123,15 @@ std::unique_ptr<NativeWindow> Win32Binding::BuildWindow(const RegisteredWindow& 
   return native;
 }
 
-int Win32Binding::RunMessageLoop() {
+std::optional<int> Win32Binding::RunMessageLoop(std::string& error) {
   MSG message{};
   for (;;) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0) return static_cast<int>(message.wParam);
-    if (got == -1) return 0;
+    if (got == -1) {
+      error = "no message could be taken (system error " + std::to_string(GetLastError()) + ")";
+      return std::nullopt;
+    }
     if (RouteKeyMessage(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);

@@ -22,14 +22,32 @@ void Finalize() { g_calls.push_back("Finalize"); }
 void OtherEnd() { g_calls.push_back("OtherEnd"); }
 void Clicked() { g_calls.push_back("Clicked"); }
 
+class FakeBox final : public runtime::NativeEditBox {
+ public:
+  bool ReplaceText(std::string_view gbk) override {
+    if (gbk.size() > capacity) return false;
+    text = gbk;
+    return true;
+  }
+  std::string Text() const override { return text; }
+  runtime::Selection selection() const override { return {}; }
+  void AnnounceChange() override { g_calls.push_back("ContentChanged"); }
+  std::size_t capacity = 8;
+  std::string text;
+};
+
 class FakeWindow final : public runtime::NativeWindow {
  public:
   void Show() override { g_calls.push_back("Show"); }
   void FocusControl(runtime::UnitId unit) override { focused = unit; }
   std::optional<runtime::UnitId> FocusedControl() const override { return focused; }
   void RequestClose() override { g_calls.push_back("RequestClose"); }
-  runtime::NativeEditBox* EditBox(runtime::UnitId) override { return nullptr; }
+  runtime::NativeEditBox* EditBox(runtime::UnitId unit) override {
+    return unit == kBox ? &box : nullptr;
+  }
   std::optional<runtime::UnitId> focused;
+  FakeBox box;
+  static constexpr runtime::UnitId kBox = 0x16000004;
 };
 
 class FakeBinding final : public runtime::Binding {
@@ -46,9 +64,13 @@ class FakeBinding final : public runtime::Binding {
     last = window.get();
     return window;
   }
-  int RunMessageLoop() override {
+  std::optional<int> RunMessageLoop(std::string& error) override {
     g_calls.push_back("RunMessageLoop");
     if (last != nullptr) focusInLoop = last->focused;
+    if (failLoop) {
+      error = "broken queue";
+      return std::nullopt;
+    }
     return 0;
   }
   void PostQuit(int code) override { g_calls.push_back("PostQuit " + std::to_string(code)); }
@@ -56,6 +78,7 @@ class FakeBinding final : public runtime::Binding {
   [[noreturn]] void EndProcess(std::uint32_t status) override { throw Ended{status}; }
 
   bool failBuild = false;
+  bool failLoop = false;
   FakeWindow* last = nullptr;
   std::optional<runtime::UnitId> focusInLoop;
   std::vector<std::string> failures;
@@ -66,6 +89,7 @@ constexpr UnitDescription kUnits[] = {
     {.id = 0x06000000, .kind = Kind::Window, .geometry = {0, 0, 200, 100}},
     {.id = 0x16000002, .kind = Kind::Button, .tabStop = true, .eventSource = 0x16000003},
     {.id = 0x16000003, .kind = Kind::Button, .tabStop = true, .bindings = kClickBinding},
+    {.id = FakeWindow::kBox, .kind = Kind::EditBox},
 };
 constexpr runtime::WindowDescription kWindows[] = {{0x52000001, kUnits}};
 constexpr runtime::ApplicationDescription kDescription{kWindows};
@@ -114,23 +138,27 @@ TEST_F(RuntimeTest, FailuresReportOnceAndEndWithoutFinalize) {
     const runtime::ApplicationDescription* description;
     runtime::WindowId window;
     bool failBuild;
+    bool failLoop;
     bool initializeRuns;
+    int shown;
   } cases[] = {
-      {"unreadable description", &kBadDescription, 0x52000001, false, false},
-      {"unknown start-up window", &kDescription, 0x52000009, false, true},
-      {"window cannot be created", &kDescription, 0x52000001, true, true},
+      {"unreadable description", &kBadDescription, 0x52000001, false, false, false, 0},
+      {"unknown start-up window", &kDescription, 0x52000009, false, false, true, 0},
+      {"window cannot be created", &kDescription, 0x52000001, true, false, true, 0},
+      {"message loop fails", &kDescription, 0x52000001, false, true, true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     g_calls.clear();
     FakeBinding failing;
     failing.failBuild = c.failBuild;
+    failing.failLoop = c.failLoop;
     runtime::Runtime rt(failing, *c.description);
     EXPECT_EQ(Start(rt, c.window), 0xFFFFFFFFu);
     EXPECT_EQ(failing.failures.size(), 1u);
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Initialize"), c.initializeRuns);
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Finalize"), 0);
-    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Show"), 0);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Show"), c.shown);
     EXPECT_TRUE(rt.ending());
     EXPECT_FALSE(rt.hasEndRoutine());
   }
@@ -200,6 +228,23 @@ TEST_F(RuntimeTest, WritesToUnsupportedPropertiesAreReportedNotIgnored) {
   rt.LoadStartupWindow(0x52000001);
   EXPECT_THROW(rt.WriteProperty(0x52000001, 0x16000003, 10, -1, 0, 0), Ended);
   EXPECT_EQ(binding.failures.size(), 1u);
+}
+
+TEST_F(RuntimeTest, ATextTooLongForTheBoxIsAFailureReportNotACutText) {
+  runtime::Runtime rt(binding, kDescription);
+  rt.InitRuntime();
+  rt.LoadStartupWindow(0x52000001);
+  const auto write = [&rt](const char* text) {
+    rt.WriteProperty(0x52000001, FakeWindow::kBox, runtime::property::edit_box::kContent, -1,
+                     reinterpret_cast<std::uintptr_t>(text), 0);
+  };
+  write("12345678");
+  EXPECT_EQ(rt.ReadText(0x52000001, FakeWindow::kBox, runtime::property::edit_box::kContent),
+            "12345678");
+  EXPECT_THROW(write("123456789"), Ended);
+  EXPECT_EQ(binding.failures.size(), 1u);
+  EXPECT_EQ(binding.last->box.text, "12345678");
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "ContentChanged"), 1);
 }
 
 }  // namespace
