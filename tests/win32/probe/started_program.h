@@ -20,6 +20,7 @@ class StartedProgram {
   StartedProgram& operator=(const StartedProgram&) = delete;
 
   bool started() const { return process_.hProcess != nullptr; }
+  HANDLE handle() const { return process_.hProcess; }
   // The program's visible top-level window with this title, once it is there (null if it
   // never comes).
   HWND WaitForWindow(const std::wstring& title) const;
