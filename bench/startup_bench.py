@@ -19,14 +19,17 @@ OURS = "code-extractor"
 BARE = "bare Qt window"
 
 
+PEERS = {
+    "yad": ["yad", "--form", "--button=A:0", "--button=B:1", "--button=C:2", "--button=D:3"],
+    "zenity": ["zenity", "--question", "--text=x"],
+    "xmessage": ["xmessage", "-buttons", "a,b,c", "x"],
+}
+
+
 def programs(args):
-    return {
-        OURS: [args.program],
-        BARE: [args.bare],
-        "yad": ["yad", "--form", "--button=A:0", "--button=B:1", "--button=C:2", "--button=D:3"],
-        "zenity": ["zenity", "--question", "--text=x"],
-        "xmessage": ["xmessage", "-buttons", "a,b,c", "x"],
-    }
+    table = {OURS: [args.program], BARE: [args.bare]}
+    table.update((name, PEERS[name]) for name in args.peers.split(","))
+    return table
 
 
 def parse_args():
@@ -37,6 +40,9 @@ def parse_args():
     parser.add_argument("--timeout", type=float, default=20, help="seconds one start may take")
     parser.add_argument("--program", default=os.path.join(build, "code-extractor"))
     parser.add_argument("--bare", default=os.path.join(build, "bench", "bare_qt_window"))
+    parser.add_argument("--peers", default=",".join(PEERS),
+                        help="the other programs to compare against, comma-separated, of "
+                             + ", ".join(PEERS))
     return parser.parse_args()
 
 

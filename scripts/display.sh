@@ -24,16 +24,33 @@ stop_virtual_display() {
   return 0
 }
 
-# Waits until a window titled like $1 is mapped; prints its id.
+# Waits until a window titled like $1 is mapped, at most $2 seconds (default 10); prints its id.
 wait_for_window() {
-  local i id
-  for i in $(seq 1 200); do
+  local deadline=$((SECONDS + ${2:-10})) id
+  while [ "$SECONDS" -lt "$deadline" ]; do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
     if [ -n "$id" ]; then
       echo "$id"
       return 0
     fi
-    sleep 0.05
+    sleep 0.1
   done
   return 1
+}
+
+# Waits at most $2 seconds for process $1, a child of this shell, to end; sets EXIT_STATUS.
+# Returns 1, leaving the process running, at the deadline.
+wait_for_exit() {
+  local deadline=$((SECONDS + $2)) state
+  while kill -0 "$1" 2>/dev/null; do
+    # A zombie child is done: only wait can collect it.
+    state=$(cat "/proc/$1/stat" 2>/dev/null) || break
+    state=${state##*) }
+    [ "${state%% *}" = Z ] && break
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+  EXIT_STATUS=0
+  wait "$1" || EXIT_STATUS=$?
+  return 0
 }

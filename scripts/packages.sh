@@ -1,34 +1,102 @@
 #!/usr/bin/env bash
-# The Debian packages the project needs to build, run, test and measure itself, and the one
-# function that installs whichever of them are missing. Sourced by ./run and ./test.
+# The Debian packages the project needs, by what they are needed for, and the one function that
+# installs whichever of a set are missing. Sourced by ./run, ./test and ./bench.
+#   ensure_packages run-linux [run-windows] [test] [bench]
 
-PROJECT_PACKAGES=(
-  # build
-  cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev clang-format
-  # a display for running and testing without one, and the eyes to check it
-  xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei
+# To build the Linux program, run it, and run it on a virtual display with a screenshot where
+# there is no screen.
+PACKAGES_RUN_LINUX=(
+  cmake ninja-build g++ pkg-config qt6-base-dev
+  # loaded by the program: the toolkit's translations, its Wayland platform, a CJK font
+  qt6-translations-l10n qt6-wayland fonts-wqy-microhei
+  xvfb xauth xdotool x11-utils imagemagick
+)
+# Added for the Windows program: the cross compiler and Wine.
+PACKAGES_RUN_WINDOWS=(g++-mingw-w64-x86-64 wine wine64)
+# Added for the tests (both programs are built and tested).
+PACKAGES_TEST=(
+  libgtest-dev clang-format
   # the accessibility bus that tests read the window through
   at-spi2-core dbus dbus-x11 python3 python3-pyatspi
-  # X properties and client messages in the out-of-process tests and the benchmark
+  # X properties and client messages in the out-of-process tests
   python3-xlib
-  # the Windows program: cross compiler and Wine
-  g++-mingw-w64-x86-64 wine wine64
-  # other programs the benchmark compares against
-  yad zenity
+  # the other desktops the program is tried on
+  weston xwayland openbox
+  # the package targets (dependencies of the .deb) and the checks of what they hold
+  dpkg-dev file desktop-file-utils appstream
 )
+# Added for the start-up benchmark only: the programs it compares against.
+PACKAGES_BENCH=(yad zenity)
 
-ensure_project_packages() {
-  local missing=()
-  local package
-  for package in "${PROJECT_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-      missing+=("$package")
+# How long a package installation of someone else's may hold the package lock before we give up.
+PACKAGE_LOCK_WAIT_SECONDS=600
+
+# True when the package is installed and configured. "install ok triggers-pending" and
+# "triggers-awaited" count: the package works, only a trigger of another one is still to run.
+package_installed() {
+  local status
+  status=$(dpkg-query -W -f='${db:Status-Want} ${db:Status-Status}' "$1" 2>/dev/null) ||
+    return 1
+  case "$status" in
+    "install installed" | "install triggers-pending" | "install triggers-awaited") return 0 ;;
+    *) return 1 ;;
+  esac
+}
+
+# True while another process holds one of the package system's locks. Read from /proc/locks by
+# inode, so it needs no tool and no privileges.
+package_lock_held() {
+  local file inode
+  for file in /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock; do
+    [ -e "$file" ] || continue
+    inode=$(stat -c %i "$file") || continue
+    grep -qE "^[0-9]+: .* [0-9a-f]+:[0-9a-f]+:${inode} " /proc/locks && return 0
+  done
+  return 1
+}
+
+wait_for_package_lock() {
+  package_lock_held || return 0
+  echo "Another package installation is running; waiting for it to finish" \
+    "(at most $((PACKAGE_LOCK_WAIT_SECONDS / 60)) minutes)..."
+  local waited=0
+  while package_lock_held; do
+    if [ "$waited" -ge "$PACKAGE_LOCK_WAIT_SECONDS" ]; then
+      echo "The package system is still locked by another installation after" \
+        "${PACKAGE_LOCK_WAIT_SECONDS} s; let it finish and try again." >&2
+      return 1
+    fi
+    sleep 5
+    waited=$((waited + 5))
+  done
+}
+
+ensure_packages() {
+  local wanted=() set
+  for set in "$@"; do
+    case "$set" in
+      run-linux) wanted+=("${PACKAGES_RUN_LINUX[@]}") ;;
+      run-windows) wanted+=("${PACKAGES_RUN_WINDOWS[@]}") ;;
+      test) wanted+=("${PACKAGES_TEST[@]}") ;;
+      bench) wanted+=("${PACKAGES_BENCH[@]}") ;;
+      *)
+        echo "unknown package set: $set" >&2
+        return 2
+        ;;
+    esac
+  done
+  local missing=() package
+  for package in "${wanted[@]}"; do
+    package_installed "$package" || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
+
   local sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq \
-    "${missing[@]}" >/dev/null
+  wait_for_package_lock || return 1
+  echo "Installing ${#missing[@]} packages (a few minutes the first time): ${missing[*]}"
+  # apt waits for the lock too, should another installation take it between our look and ours.
+  local apt=(apt-get -q -o DPkg::Lock::Timeout="$PACKAGE_LOCK_WAIT_SECONDS")
+  $sudo "${apt[@]}" update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq "${missing[@]}" >/dev/null
 }

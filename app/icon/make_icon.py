@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
-"""Generate DEFAULT_ICON.ico: 16x16, 32x32 and 48x48 images, 4-bit (16 colours).
+"""Generate DEFAULT_ICON.ico: 16x16, 32x32 and 48x48 images, 4-bit (16 colours), and the
+same three images as PNG files for the Linux desktop (png/16.png, png/32.png, png/48.png).
 
 The icon is a sheet of paper with a folded corner and a few coloured lines of
 code, plus a magnifying glass in the lower right.  Everything is drawn
 procedurally at each size, so the small image stays legible.
 
-Usage: python3 make_icon.py [output.ico]   (default: DEFAULT_ICON.ico next to this script)
+Usage: python3 make_icon.py [output.ico]   (default: DEFAULT_ICON.ico next to this script;
+the PNG files go into png/ beside the icon)
 """
 import math
 import os
 import struct
 import sys
+import zlib
 
 # Standard 16-colour VGA palette as (R, G, B).
 PALETTE = [
@@ -103,10 +106,33 @@ def bmp_entry(img):
     return header + palette + bytes(xor) + bytes(mask)
 
 
+def png(img):
+    """Encode one image as an 8-bit RGBA PNG, transparent where the icon is."""
+    n = len(img)
+    raw = bytearray()
+    for row in img:
+        raw.append(0)  # filter: none
+        for c in row:
+            raw += bytes((0, 0, 0, 0)) if c is CLEAR else bytes((*PALETTE[c], 255))
+
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body
+                + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+    header = struct.pack(">IIBBBBB", n, n, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "DEFAULT_ICON.ico")
     sizes = (16, 32, 48)
+    png_dir = os.path.join(os.path.dirname(os.path.abspath(out)), "png")
+    os.makedirs(png_dir, exist_ok=True)
+    for n in sizes:
+        with open(os.path.join(png_dir, f"{n}.png"), "wb") as fh:
+            fh.write(png(draw(n)))
     blobs = [bmp_entry(draw(n)) for n in sizes]
     data = struct.pack("<HHH", 0, 1, len(sizes))
     offset = 6 + 16 * len(sizes)

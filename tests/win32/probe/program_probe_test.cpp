@@ -3,11 +3,15 @@
 // and the one failure report of a program whose description cannot be read.
 #include <windows.h>
 
+#include <commctrl.h>
+#include <psapi.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <string_view>
 #include <variant>
 
 #include "app/main_window.h"
@@ -192,24 +196,34 @@ TEST(ProgramFileProbe, CarriesItsVersionRecordAndTheIconInThreeSizes) {
   EXPECT_EQ(fixed->dwFileVersionLS, 0u);
   EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
   EXPECT_EQ(fixed->dwProductVersionLS, 0u);
-  const std::pair<const wchar_t*, const wchar_t*> strings[] = {
-      {L"FileVersion", L"1.0.0.0"},
-      {L"ProductVersion", L"1.0.0.0"},
-      {L"ProductName", L"code-extractor"},
-      {L"OriginalFilename", L"code-extractor.exe"},
+  // The same record in English and in Chinese (Simplified), both Unicode, and both listed.
+  const std::pair<const wchar_t*, const wchar_t*> blocks[] = {
+      {L"040904B0", L"Code extractor"},
+      {L"080404B0", L"代码提取器"},
   };
-  for (const auto& [name, expected] : strings) {
-    const std::wstring key = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
-    wchar_t* value = nullptr;
-    ASSERT_TRUE(
-        VerQueryValueW(record.data(), key.c_str(), reinterpret_cast<void**>(&value), &length))
-        << key.size();
-    EXPECT_EQ(std::wstring(value), expected);
+  for (const auto& [block, description] : blocks) {
+    SCOPED_TRACE(testing::Message() << "block " << ToGbk(block));
+    const std::pair<const wchar_t*, const wchar_t*> strings[] = {
+        {L"FileDescription", description},
+        {L"FileVersion", L"1.0.0.0"},
+        {L"ProductVersion", L"1.0.0.0"},
+        {L"ProductName", L"code-extractor"},
+        {L"OriginalFilename", L"code-extractor.exe"},
+    };
+    for (const auto& [name, expected] : strings) {
+      const std::wstring key = std::wstring(L"\\StringFileInfo\\") + block + L"\\" + name;
+      wchar_t* value = nullptr;
+      ASSERT_TRUE(
+          VerQueryValueW(record.data(), key.c_str(), reinterpret_cast<void**>(&value), &length))
+          << ToGbk(key);
+      EXPECT_EQ(ToGbk(value), ToGbk(expected)) << ToGbk(name);
+    }
   }
-  wchar_t* description = nullptr;
-  EXPECT_TRUE(VerQueryValueW(record.data(), L"\\StringFileInfo\\040904B0\\FileDescription",
-                             reinterpret_cast<void**>(&description), &length) &&
-              length > 1);
+  WORD* translations = nullptr;
+  ASSERT_TRUE(VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation",
+                             reinterpret_cast<void**>(&translations), &length));
+  EXPECT_EQ(std::vector<WORD>(translations, translations + length / sizeof(WORD)),
+            (std::vector<WORD>{0x0409, 1200, 0x0804, 1200}));
 
   HMODULE image = LoadLibraryExW(path.c_str(), nullptr,
                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
@@ -228,6 +242,86 @@ TEST(ProgramFileProbe, CarriesItsVersionRecordAndTheIconInThreeSizes) {
   std::sort(sizes.begin(), sizes.end());
   EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48}));
   FreeLibrary(image);
+}
+
+// What the system reads from the application manifest and Wine cannot show: the Windows
+// versions the program is made for, and that it stays DPI-unaware with GDI scaling.
+TEST(ProgramFileProbe, CarriesAnApplicationManifest) {
+  HMODULE image = LoadLibraryExW(PathArgument(0).c_str(), nullptr,
+                                 LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(image, nullptr);
+  HRSRC found = FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // RT_MANIFEST
+  ASSERT_NE(found, nullptr);
+  const std::string manifest(static_cast<const char*>(LockResource(LoadResource(image, found))),
+                             SizeofResource(image, found));
+  FreeLibrary(image);
+  const char* const parts[] = {
+      R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")",
+      R"(<supportedOS Id="{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"/>)",  // 7
+      R"(<supportedOS Id="{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"/>)",  // 8
+      R"(<supportedOS Id="{1f676c76-80e1-4239-95bb-83d0f6d0da78}"/>)",  // 8.1
+      R"(<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>)",  // 10 and 11
+      R"(<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">false<)",
+      R"(<gdiScaling xmlns="http://schemas.microsoft.com/SMI/2017/WindowsSettings">true<)",
+  };
+  std::string normalised;  // attributes may be wrapped onto several lines
+  for (char c : manifest) {
+    if (c == '\n' || c == '\r') c = ' ';
+    if (c == ' ' && !normalised.empty() && normalised.back() == ' ') continue;
+    normalised += c;
+  }
+  for (const char* part : parts) {
+    EXPECT_NE(normalised.find(part), std::string::npos) << part;
+  }
+}
+
+// The version 6 common controls are active in the running program: its buttons answer a
+// message that only version 6 buttons know, and its comctl32 is the side-by-side version 6.
+TEST_F(ProgramProbe, ControlsAreTheVersion6CommonControls) {
+  // The answer is written into the program's memory.
+  void* remote = VirtualAllocEx(program->handle(), nullptr, sizeof(SIZE), MEM_COMMIT | MEM_RESERVE,
+                                PAGE_READWRITE);
+  ASSERT_NE(remote, nullptr);
+  int buttons = 0;
+  for (HWND child : Children()) {
+    if (CompareStringOrdinal(ClassName(child).c_str(), -1, L"Button", -1, TRUE) != CSTR_EQUAL) {
+      continue;
+    }
+    ++buttons;
+    SIZE ideal{};
+    WriteProcessMemory(program->handle(), remote, &ideal, sizeof ideal, nullptr);
+    DWORD_PTR answer = 0;
+    ASSERT_TRUE(SendMessageTimeoutW(child, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(remote),
+                                    SMTO_ABORTIFHUNG, 10000, &answer));
+    EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE)) << "button " << buttons;
+    ASSERT_TRUE(ReadProcessMemory(program->handle(), remote, &ideal, sizeof ideal, nullptr));
+    EXPECT_GT(ideal.cx, 0);
+    EXPECT_GT(ideal.cy, 0);
+  }
+  EXPECT_EQ(buttons, 9);
+  VirtualFreeEx(program->handle(), remote, 0, MEM_RELEASE);
+
+  HMODULE modules[512];
+  DWORD bytes = 0;
+  ASSERT_TRUE(EnumProcessModules(program->handle(), modules, sizeof modules, &bytes));
+  std::vector<std::wstring> commonControls;
+  for (DWORD i = 0; i < bytes / sizeof(HMODULE); ++i) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameExW(program->handle(), modules[i], path, MAX_PATH);
+    const std::wstring_view name =
+        std::wstring_view(path).substr(std::wstring_view(path).find_last_of(L"\\/") + 1);
+    if (CompareStringOrdinal(name.data(), -1, L"comctl32.dll", -1, TRUE) == CSTR_EQUAL) {
+      commonControls.emplace_back(path);
+    }
+  }
+  ASSERT_EQ(commonControls.size(), 1u) << "comctl32.dll loaded once";
+  // Version 6 lives only in the side-by-side store; version 5 in the system folder.
+  std::wstring path = commonControls[0];
+  CharLowerW(path.data());
+  EXPECT_NE(path.find(L"\\winsxs\\"), std::wstring::npos) << ToGbk(path);
+  EXPECT_NE(path.find(L"microsoft.windows.common-controls_6595b64144ccf1df_6.0."),
+            std::wstring::npos)
+      << ToGbk(path);
 }
 
 TEST(FailingProgramProbe, ShowsOneMessageBoxAndEndsWithAllBitsSet) {

@@ -20,6 +20,7 @@ class StartedProgram {
   StartedProgram& operator=(const StartedProgram&) = delete;
 
   bool started() const { return process_.hProcess != nullptr; }
+  HANDLE handle() const { return process_.hProcess; }
   // The program's visible top-level window with this title, once it is there (null if it
   // never comes).
   HWND WaitForWindow(const std::wstring& title) const;
@@ -28,7 +29,8 @@ class StartedProgram {
   // Waits for the end; false if the program is still running at the deadline.
   bool WaitForExit(DWORD& exitCode) const;
   bool Running() const;
-  // The window of the program's user-interface thread that has the keyboard focus.
+  // The window of the program's user-interface thread that has the keyboard focus, once one
+  // has it (null if none gets it): under Wine the focus may follow the window's showing.
   HWND FocusedWindow() const;
 
  private:

@@ -1,0 +1,47 @@
+"""Making the build's packages into a folder of the test's own, and unpacking them."""
+import os
+import subprocess
+
+CPACK_TIMEOUT = 300
+
+
+def make_packages(out_dir, generators):
+    """Runs CPack on the build's configuration; returns the paths of the packages made."""
+    subprocess.run(["cpack", "--config", os.environ["CPACK_CONFIG"], "-G", ";".join(generators),
+                    "-B", out_dir], check=True, timeout=CPACK_TIMEOUT, stdout=subprocess.PIPE,
+                   stderr=subprocess.STDOUT)
+    return sorted(os.path.join(out_dir, name) for name in os.listdir(out_dir)
+                  if os.path.isfile(os.path.join(out_dir, name)))
+
+
+def unpack_deb(path, into):
+    """The package's files as dpkg would install them; returns the root of the tree (usr)."""
+    subprocess.run(["dpkg-deb", "-x", path, into], check=True, timeout=60)
+    return os.path.join(into, "usr")
+
+
+def unpack_tgz(path, into):
+    """The archive's files; returns the one folder at its top."""
+    os.makedirs(into)
+    subprocess.run(["tar", "-xzf", path, "-C", into], check=True, timeout=60)
+    (top,) = os.listdir(into)
+    return os.path.join(into, top)
+
+
+def deb_field(path, name):
+    return subprocess.run(["dpkg-deb", "-f", path, name], check=True, capture_output=True,
+                          text=True, timeout=60).stdout.strip()
+
+
+def files_under(root):
+    """Every file under root, as paths relative to it."""
+    return {os.path.relpath(os.path.join(folder, name), root)
+            for folder, _, names in os.walk(root) for name in names}
+
+
+def png_size(path):
+    with open(path, "rb") as png:
+        head = png.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        return None
+    return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")

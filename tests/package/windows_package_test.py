@@ -1,0 +1,60 @@
+#!/usr/bin/python3
+"""The Windows download: a zip named for the version holding the program, which needs only DLLs
+every Windows has and carries its manifest, and a read-me Notepad shows in Chinese and English."""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+import zipfile
+
+sys.dont_write_bytecode = True
+from packages import make_packages  # noqa: E402
+
+# Every Windows has these; the compiler's own DLLs (libstdc++, libgcc, winpthread) must not be
+# needed.
+SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll", "comctl32.dll",
+               "advapi32.dll", "shell32.dll"}
+
+
+class WindowsZip(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.TemporaryDirectory()
+        cls.addClassCleanup(cls.work.cleanup)
+        made = make_packages(cls.work.name, ["ZIP"])
+        assert len(made) == 1, f"packages made: {made}"
+        cls.zip_path = made[0]
+        with zipfile.ZipFile(cls.zip_path) as archive:
+            cls.names = archive.namelist()
+            cls.contents = {name: archive.read(name) for name in cls.names}
+
+    def test_name_and_contents(self):
+        self.assertRegex(os.path.basename(self.zip_path),
+                         r"^code-extractor-\d+\.\d+\.\d+-windows-x64\.zip$")
+        self.assertEqual(sorted(self.names), ["README.txt", "code-extractor.exe"])
+
+    def test_program_is_one_file_that_needs_only_system_dlls(self):
+        exe = os.path.join(self.work.name, "code-extractor.exe")
+        with open(exe, "wb") as out:
+            out.write(self.contents["code-extractor.exe"])
+        headers = subprocess.run([os.environ["MINGW_OBJDUMP"], "-p", exe], check=True,
+                                 capture_output=True, text=True, timeout=60).stdout
+        self.assertIn("x86-64", headers)
+        dlls = {name.lower() for name in re.findall(r"DLL Name: (\S+)", headers)}
+        self.assertTrue(dlls, "no imports found")
+        self.assertLessEqual(dlls, SYSTEM_DLLS)
+        self.assertIn(b"<gdiScaling", self.contents["code-extractor.exe"], "no manifest")
+
+    def test_readme_is_bilingual_and_shown_by_notepad(self):
+        readme = self.contents["README.txt"]
+        self.assertTrue(readme.startswith(b"\xef\xbb\xbf"), "UTF-8 with a byte order mark")
+        self.assertNotIn(b"\n", readme.replace(b"\r\n", b""), "every line ends in CRLF")
+        text = readme[3:].decode("utf-8")
+        for part in ("中文", "English", "code-extractor.exe", "Esc", "Windows 7"):
+            self.assertIn(part, text)
+
+
+if __name__ == "__main__":
+    unittest.main()
