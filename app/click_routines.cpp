@@ -4,7 +4,7 @@
 
 #include "app/hint_texts.h"
 #include "app/main_window.h"
-#include "runtime/runtime.h"
+#include "runtime/application.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The application's start-up routine and its two end-of-life routines.
 #include "app/main_window.h"
 #include "runtime/application.h"
-#include "runtime/runtime.h"
 
 namespace {
 

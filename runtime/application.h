@@ -1,10 +1,30 @@
-// What an application built on the runtime provides.
+// The door between an application and the runtime: what the application provides, and the
+// runtime's operations it calls. An application includes this header and nothing else of the
+// runtime.
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/description.h"
+#include "runtime/ids.h"
 
-// The application's start-up routine; the runtime calls it once on the UI thread.
+// Provided by the application: its start-up routine, which the runtime calls once on the UI
+// thread, and its window description.
 int StartUp();
-
-// The application's window description.
 const runtime::ApplicationDescription& ApplicationWindows();
+
+namespace runtime {
+
+// Provided by the runtime. None returns after a failure: the runtime reports it and ends the
+// process.
+void InitRuntime();
+void SetEndRoutine(Routine routine);
+void LoadStartupWindow(WindowId window);
+void RunMessageLoop();
+void DeliverEvent(WindowId window, UnitId unit, int event);
+// `value` is wide enough for an address on every platform; `valueHigh` completes eight-byte
+// values on platforms where it is not.
+void WriteProperty(WindowId window, UnitId control, int property, int element, std::uintptr_t value,
+                   std::uint32_t valueHigh);
+
+}  // namespace runtime

@@ -1,11 +1,12 @@
 #include "runtime/runtime.h"
 
-#include "runtime/hex_id.h"
-#include "runtime/kinds.h"
-
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+
+#include "runtime/application.h"
+#include "runtime/hex_id.h"
+#include "runtime/kinds.h"
 
 namespace runtime {
 
@@ -21,8 +22,6 @@ std::string PropertyProblem(const RegisteredUnit& unit, int property, const char
 }
 
 }  // namespace
-
-namespace {}  // namespace
 
 Runtime::Runtime(Binding& binding, const ApplicationDescription& description)
     : binding_(binding), description_(description) {
@@ -46,25 +45,53 @@ void Runtime::InitRuntime() {
 void Runtime::SetEndRoutine(Routine routine) { endRoutine_ = routine; }
 
 void Runtime::LoadStartupWindow(WindowId window) {
-  const RegisteredWindow* registered = registeredWindow(window);
+  const RegisteredWindow* registered = registry_ ? registry_->window(window) : nullptr;
   if (registered == nullptr) {
     Fail("The window " + HexId(window) + " is not in the window description.");
   }
   LoadedWindow& loaded = loaded_[window];
   loaded.registered = registered;
-  for (const RegisteredUnit& unit : registered->units) {
-    if (unit.kind() == Kind::EditBox) {
-      // The initial text is given to the native box at creation; keep its exact bytes.
-      loaded.editBoxes[unit.id()].written = std::string(unit.editBox().content);
-    }
-  }
   std::string error;
-  std::unique_ptr<NativeWindow> native = binding_.BuildWindow(*registered, *this, error);
-  if (!native) Fail("The window " + HexId(window) + " cannot be created: " + error);
-  loaded.native = std::move(native);
+  loaded.native = binding_.MakeWindow(*registered, *this, error);
+  if (!loaded.native) Fail("The window " + HexId(window) + " cannot be created: " + error);
+  BuildControls(loaded);
   if (registered->windowUnit().description->visible) {
     loaded.native->Show();
     WindowActivated(window);
+  }
+}
+
+void Runtime::BuildControls(LoadedWindow& loaded) {
+  const std::vector<RegisteredUnit>& units = loaded.registered->units;
+  for (std::size_t i = units.size(); i-- > 1;) {
+    const RegisteredUnit& unit = units[i];
+    const UnitDescription& u = *unit.description;
+    NativeControl* parent = nullptr;
+    if (u.parent != 0) {
+      const auto found = loaded.controls.find(u.parent);
+      if (found == loaded.controls.end()) {
+        Fail("The control " + HexId(u.id) + " cannot be created: its parent " + HexId(u.parent) +
+             " does not exist.");
+      }
+      parent = found->second;
+    }
+    std::string error;
+    NativeControl* control = loaded.native->MakeControl(unit, parent, error);
+    if (control == nullptr) Fail("The control " + HexId(u.id) + " cannot be created: " + error);
+    loaded.controls[u.id] = control;
+    // The initial text is given to the native box at creation; its exact bytes are kept.
+    if (unit.kind() == Kind::EditBox) loaded.written[u.id] = std::string(unit.editBox().content);
+  }
+  // Stacking order, top to bottom among siblings, is description order.
+  std::map<UnitId, NativeControl*> lowestOf;  // by parent
+  for (std::size_t i = 1; i < units.size(); ++i) {
+    NativeControl* control = loaded.controls.at(units[i].id());
+    NativeControl*& above = lowestOf[units[i].description->parent];
+    control->PlaceBelow(above);
+    above = control;
+  }
+  for (std::size_t i = 1; i < units.size(); ++i) {
+    if (units[i].description->visible) loaded.controls.at(units[i].id())->Show();
   }
 }
 
@@ -84,43 +111,36 @@ void Runtime::DeliverEvent(WindowId window, UnitId unit, int event) {
 
 void Runtime::WriteProperty(WindowId window, UnitId control, int property, int /*element*/,
                             std::uintptr_t value, std::uint32_t /*valueHigh*/) {
-  LoadedWindow& loaded = loadedOrFail(window);
-  const RegisteredUnit& unit = controlOrFail(loaded, control);
-  if (unit.kind() == Kind::EditBox && property == property::edit_box::kContent) {
-    NativeEditBox& box = editBoxOrFail(loaded, control);
-    const char* text = value != 0 ? reinterpret_cast<const char*>(value) : "";
-    EditBoxState& state = loaded.editBoxes[control];
-    state.written = std::string(text);
-    state.replacing = true;
-    const bool replaced = box.ReplaceText(*state.written);
-    state.replacing = false;
-    if (!replaced) {
-      state.written.reset();
-      Fail("The text of " + std::to_string(std::strlen(text)) + " bytes is too long for the " +
-           "edit box " + HexId(control) + ".");
-    }
-    state.announcing = true;
-    box.AnnounceChange();
-    state.announcing = false;
-    return;
+  LoadedWindow& loaded = LoadedOrFail(window);
+  const RegisteredUnit& unit = ControlOrFail(loaded, control);
+  if (unit.kind() != Kind::EditBox || property != property::edit_box::kContent) {
+    Fail(PropertyProblem(unit, property, "cannot be written"));
   }
-  Fail(PropertyProblem(unit, property, "cannot be written"));
+  NativeEditBox& box = EditBoxOrFail(loaded, control);
+  const char* text = value != 0 ? reinterpret_cast<const char*>(value) : "";
+  std::optional<std::string>& written = loaded.written[control];
+  written = std::string(text);
+  if (!box.WriteContent(*written)) {
+    written.reset();
+    Fail("The text of " + std::to_string(std::strlen(text)) + " bytes is too long for the " +
+         "edit box " + HexId(control) + ".");
+  }
 }
 
 std::string Runtime::ReadText(WindowId window, UnitId control, int property) {
-  LoadedWindow& loaded = loadedOrFail(window);
-  const RegisteredUnit& unit = controlOrFail(loaded, control);
+  LoadedWindow& loaded = LoadedOrFail(window);
+  const RegisteredUnit& unit = ControlOrFail(loaded, control);
   if (unit.kind() == Kind::EditBox && property == property::edit_box::kContent) {
-    NativeEditBox& box = editBoxOrFail(loaded, control);
-    const EditBoxState& state = loaded.editBoxes[control];
-    return state.written ? *state.written : box.Text();
+    NativeEditBox& box = EditBoxOrFail(loaded, control);
+    const std::optional<std::string>& written = loaded.written[control];
+    return written ? *written : box.Text();
   }
   Fail(PropertyProblem(unit, property, "cannot be read as a text"));
 }
 
 int Runtime::ReadInteger(WindowId window, UnitId control, int property) {
-  LoadedWindow& loaded = loadedOrFail(window);
-  const RegisteredUnit& unit = controlOrFail(loaded, control);
+  LoadedWindow& loaded = LoadedOrFail(window);
+  const RegisteredUnit& unit = ControlOrFail(loaded, control);
   const Geometry& g = unit.description->geometry;
   switch (property) {
     case property::kLeft:
@@ -135,7 +155,7 @@ int Runtime::ReadInteger(WindowId window, UnitId control, int property) {
       break;
   }
   if (unit.kind() == Kind::EditBox) {
-    const Selection selection = editBoxOrFail(loaded, control).selection();
+    const Selection selection = EditBoxOrFail(loaded, control).CurrentSelection();
     if (property == property::edit_box::kSelStart) return selection.start;
     if (property == property::edit_box::kSelLength) return selection.length;
   }
@@ -144,9 +164,11 @@ int Runtime::ReadInteger(WindowId window, UnitId control, int property) {
 
 std::uint32_t Runtime::EndProgram() {
   ending_ = true;
+  // A window still open here (the loop never ran to its end) goes before the registry that
+  // its controls were built from.
+  loaded_.clear();
   registry_.reset();
   if (Routine routine = std::exchange(endRoutine_, nullptr)) routine();
-  loaded_.clear();
   return static_cast<std::uint32_t>(quitCode_);
 }
 
@@ -159,16 +181,16 @@ void Runtime::Fail(const std::string& message) {
 }
 
 bool Runtime::HandleKey(WindowId window, const KeyPress& key) {
-  auto it = loaded_.find(window);
-  if (it == loaded_.end() || !it->second.native) return false;
-  LoadedWindow& loaded = it->second;
-  const RegisteredWindow& registered = *loaded.registered;
+  LoadedWindow* loaded = Find(window);
+  if (loaded == nullptr) return false;
+  const RegisteredWindow& registered = *loaded->registered;
 
   std::optional<FocusedControl> focused;
-  if (auto id = loaded.native->FocusedControl()) {
-    if (const RegisteredUnit* unit = registered.unit(*id); unit && *id != kWindowItself) {
+  if (NativeControl* control = loaded->native->FocusedControl()) {
+    if (const RegisteredUnit* unit = registered.unit(control->Unit());
+        unit != nullptr && unit->id() != kWindowItself) {
       FocusedControl& f = focused.emplace();
-      f.id = *id;
+      f.id = unit->id();
       f.kind = unit->kind();
       f.enabled = !unit->description->disabled;
       if (unit->kind() == Kind::EditBox) {
@@ -193,14 +215,14 @@ bool Runtime::HandleKey(WindowId window, const KeyPress& key) {
       break;
     case KeyOutcome::FocusNext:
     case KeyOutcome::FocusPrevious: {
-      const std::vector<FocusUnit> units = focusUnits(window);
-      const auto next = NextInTabWalk(units, focused ? std::optional(focused->id) : std::nullopt,
-                                      decision.outcome == KeyOutcome::FocusNext);
-      if (next) loaded.native->FocusControl(*next);
+      const auto next =
+          NextInTabWalk(FocusUnits(*loaded), focused ? std::optional(focused->id) : std::nullopt,
+                        decision.outcome == KeyOutcome::FocusNext);
+      if (next) Focus(*loaded, *next);
       break;
     }
     case KeyOutcome::Close:
-      loaded.native->RequestClose();
+      loaded->native->RequestClose();
       break;
     case KeyOutcome::Click:
       DeliverEvent(window, decision.unit, event::kClick);
@@ -209,30 +231,33 @@ bool Runtime::HandleKey(WindowId window, const KeyPress& key) {
   return decision.consumed();
 }
 
-void Runtime::EditBoxChanged(WindowId window, UnitId unit) {
-  auto it = loaded_.find(window);
-  if (it == loaded_.end()) return;
-  auto box = it->second.editBoxes.find(unit);
-  if (box == it->second.editBoxes.end()) return;
-  EditBoxState& state = box->second;
-  if (state.replacing) return;
-  if (!state.announcing) state.written.reset();
+void Runtime::ControlFocusChanged(WindowId window, UnitId unit, bool gained) {
+  if (LoadedWindow* loaded = Find(window); loaded != nullptr && gained) {
+    loaded->lastFocused = unit;
+  }
+  DeliverEvent(window, unit, gained ? event::kFocusGained : event::kFocusLost);
+}
+
+void Runtime::EditBoxChanged(WindowId window, UnitId unit, bool byUser) {
+  LoadedWindow* loaded = Find(window);
+  if (loaded == nullptr) return;
+  const auto written = loaded->written.find(unit);
+  if (written == loaded->written.end()) return;
+  if (byUser) written->second.reset();
   DeliverEvent(window, unit, event::kContentChanged);
 }
 
 void Runtime::WindowActivated(WindowId window) {
-  auto it = loaded_.find(window);
-  if (it == loaded_.end() || !it->second.native) return;
-  const std::vector<FocusUnit> units = focusUnits(window);
-  if (auto target = FocusOnWindowFocus(units, it->second.remembered)) {
-    it->second.native->FocusControl(*target);
+  LoadedWindow* loaded = Find(window);
+  if (loaded == nullptr) return;
+  if (auto target = FocusOnWindowFocus(FocusUnits(*loaded), loaded->remembered)) {
+    Focus(*loaded, *target);
   }
 }
 
 void Runtime::WindowDeactivated(WindowId window) {
-  auto it = loaded_.find(window);
-  if (it == loaded_.end() || !it->second.native) return;
-  if (auto focused = it->second.native->FocusedControl()) it->second.remembered = focused;
+  LoadedWindow* loaded = Find(window);
+  if (loaded != nullptr && loaded->lastFocused) loaded->remembered = loaded->lastFocused;
 }
 
 void Runtime::NativeWindowDestroyed(WindowId window) {
@@ -242,44 +267,54 @@ void Runtime::NativeWindowDestroyed(WindowId window) {
   std::unique_ptr<NativeWindow> native = std::move(it->second.native);
   loaded_.erase(it);
   native.reset();
-  checkQuitRule();
+  CheckQuitRule();
 }
 
-void Runtime::checkQuitRule() {
+void Runtime::CheckQuitRule() {
   if (loaded_.empty() && loopEntered_) binding_.PostQuit(0);
 }
 
-const RegisteredWindow* Runtime::registeredWindow(WindowId window) const {
-  return registry_ ? registry_->window(window) : nullptr;
+NativeWindow* Runtime::LoadedNativeWindow(WindowId window) {
+  LoadedWindow* loaded = Find(window);
+  return loaded != nullptr ? loaded->native.get() : nullptr;
 }
 
-NativeWindow* Runtime::nativeWindow(WindowId window) {
-  auto it = loaded_.find(window);
-  return it == loaded_.end() ? nullptr : it->second.native.get();
+NativeControl* Runtime::LoadedControl(WindowId window, UnitId unit) {
+  LoadedWindow* loaded = Find(window);
+  if (loaded == nullptr) return nullptr;
+  const auto it = loaded->controls.find(unit);
+  return it != loaded->controls.end() ? it->second : nullptr;
 }
 
-std::vector<FocusUnit> Runtime::focusUnits(WindowId window) const {
+std::vector<FocusUnit> Runtime::FocusUnits(const LoadedWindow& loaded) const {
   std::vector<FocusUnit> units;
-  auto it = loaded_.find(window);
-  if (it == loaded_.end()) return units;
-  const RegisteredWindow& registered = *it->second.registered;
+  const RegisteredWindow& registered = *loaded.registered;
   for (std::size_t i = 1; i < registered.units.size(); ++i) {
     const UnitDescription& d = *registered.units[i].description;
-    units.push_back({d.id, d.kind, d.tabIndex, it->second.native != nullptr, d.visible, !d.disabled,
-                     d.tabStop});
+    units.push_back({d.id, d.kind, d.tabIndex, loaded.controls.contains(d.id), d.visible,
+                     !d.disabled, d.tabStop});
   }
   return units;
 }
 
-Runtime::LoadedWindow& Runtime::loadedOrFail(WindowId window) {
-  auto it = loaded_.find(window);
-  if (it == loaded_.end() || !it->second.native) {
-    Fail("The window " + HexId(window) + " is not loaded.");
+void Runtime::Focus(LoadedWindow& loaded, UnitId unit) {
+  if (const auto it = loaded.controls.find(unit); it != loaded.controls.end()) {
+    it->second->TakeFocus();
   }
-  return it->second;
 }
 
-const RegisteredUnit& Runtime::controlOrFail(const LoadedWindow& loaded, UnitId control) {
+Runtime::LoadedWindow* Runtime::Find(WindowId window) {
+  auto it = loaded_.find(window);
+  return it == loaded_.end() || !it->second.native ? nullptr : &it->second;
+}
+
+Runtime::LoadedWindow& Runtime::LoadedOrFail(WindowId window) {
+  LoadedWindow* loaded = Find(window);
+  if (loaded == nullptr) Fail("The window " + HexId(window) + " is not loaded.");
+  return *loaded;
+}
+
+const RegisteredUnit& Runtime::ControlOrFail(const LoadedWindow& loaded, UnitId control) {
   const RegisteredUnit* unit =
       control == kWindowItself ? nullptr : loaded.registered->unit(control);
   if (unit == nullptr) {
@@ -288,8 +323,9 @@ const RegisteredUnit& Runtime::controlOrFail(const LoadedWindow& loaded, UnitId 
   return *unit;
 }
 
-NativeEditBox& Runtime::editBoxOrFail(LoadedWindow& loaded, UnitId control) {
-  NativeEditBox* box = loaded.native->EditBox(control);
+NativeEditBox& Runtime::EditBoxOrFail(LoadedWindow& loaded, UnitId control) {
+  const auto it = loaded.controls.find(control);
+  NativeEditBox* box = it != loaded.controls.end() ? it->second->AsEditBox() : nullptr;
   if (box == nullptr) Fail("The edit box " + HexId(control) + " has no native window.");
   return *box;
 }

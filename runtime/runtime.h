@@ -1,5 +1,6 @@
 // The control runtime: window registry, loaded windows, event delivery, property access, the
-// message loop and the end of the program. Platform-free; a Binding does the native work.
+// message loop and the end of the program. Platform-free; a Binding does the native work and
+// reports back through Host.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,7 @@ namespace runtime {
 
 inline constexpr std::uint32_t kFailureExitStatus = 0xFFFFFFFF;
 
-class Runtime {
+class Runtime final : public Host {
  public:
   Runtime(Binding& binding, const ApplicationDescription& description);
   ~Runtime();
@@ -29,12 +30,12 @@ class Runtime {
   // The program's one runtime; exists from process start to process end.
   static Runtime& Current();
 
-  // Operations the application calls.
+  // Operations the application calls (runtime/application.h).
   void InitRuntime();
   void SetEndRoutine(Routine routine);
   void LoadStartupWindow(WindowId window);
   void RunMessageLoop();
-  void DeliverEvent(WindowId window, UnitId unit, int event);
+  void DeliverEvent(WindowId window, UnitId unit, int event) override;
   void WriteProperty(WindowId window, UnitId control, int property, int element,
                      std::uintptr_t value, std::uint32_t valueHigh);
   std::string ReadText(WindowId window, UnitId control, int property);
@@ -46,37 +47,42 @@ class Runtime {
   [[noreturn]] void Fail(const std::string& message);
 
   // Reports from the binding.
-  bool HandleKey(WindowId window, const KeyPress& key);  // true when the key is used up
-  void EditBoxChanged(WindowId window, UnitId unit);
-  void WindowActivated(WindowId window);
-  void WindowDeactivated(WindowId window);
-  void NativeWindowDestroyed(WindowId window);
+  bool HandleKey(WindowId window, const KeyPress& key) override;
+  void ControlFocusChanged(WindowId window, UnitId unit, bool gained) override;
+  void EditBoxChanged(WindowId window, UnitId unit, bool byUser) override;
+  void WindowActivated(WindowId window) override;
+  void WindowDeactivated(WindowId window) override;
+  void NativeWindowDestroyed(WindowId window) override;
 
-  bool ending() const { return ending_; }
-  bool loopEntered() const { return loopEntered_; }
-  bool hasEndRoutine() const { return endRoutine_ != nullptr; }
-  const RegisteredWindow* registeredWindow(WindowId window) const;
-  NativeWindow* nativeWindow(WindowId window);
-  std::vector<FocusUnit> focusUnits(WindowId window) const;
+  bool Ending() const { return ending_; }
+  bool LoopEntered() const { return loopEntered_; }
+  bool HasEndRoutine() const { return endRoutine_ != nullptr; }
+  NativeWindow* LoadedNativeWindow(WindowId window);
+  // The native control of a loaded window's unit, if it has one.
+  NativeControl* LoadedControl(WindowId window, UnitId unit);
 
  private:
-  struct EditBoxState {
-    bool replacing = false;
-    bool announcing = false;
-    // The exact bytes last written while the box still shows them; a user's edit drops them.
-    std::optional<std::string> written;
-  };
   struct LoadedWindow {
     const RegisteredWindow* registered = nullptr;
     std::unique_ptr<NativeWindow> native;
-    std::optional<UnitId> remembered;
-    std::map<UnitId, EditBoxState> editBoxes;
+    std::map<UnitId, NativeControl*> controls;  // owned by `native`
+    std::optional<UnitId> lastFocused;          // the control that gained the focus last
+    std::optional<UnitId> remembered;           // the control focused when the window went inactive
+    // Per edit box, the exact bytes last written while the box still shows them; a user's edit
+    // drops them.
+    std::map<UnitId, std::optional<std::string>> written;
   };
 
-  LoadedWindow& loadedOrFail(WindowId window);
-  const RegisteredUnit& controlOrFail(const LoadedWindow& loaded, UnitId control);
-  NativeEditBox& editBoxOrFail(LoadedWindow& loaded, UnitId control);
-  void checkQuitRule();
+  // Creates the controls from the last unit to the first, stacks them in description order
+  // and shows the visible ones.
+  void BuildControls(LoadedWindow& loaded);
+  std::vector<FocusUnit> FocusUnits(const LoadedWindow& loaded) const;
+  void Focus(LoadedWindow& loaded, UnitId unit);
+  LoadedWindow* Find(WindowId window);
+  LoadedWindow& LoadedOrFail(WindowId window);
+  const RegisteredUnit& ControlOrFail(const LoadedWindow& loaded, UnitId control);
+  NativeEditBox& EditBoxOrFail(LoadedWindow& loaded, UnitId control);
+  void CheckQuitRule();
 
   Binding& binding_;
   const ApplicationDescription& description_;
@@ -89,16 +95,5 @@ class Runtime {
 
   static Runtime* current_;
 };
-
-// The runtime operations under the names the application uses.
-void InitRuntime();
-void SetEndRoutine(Routine routine);
-void LoadStartupWindow(WindowId window);
-void RunMessageLoop();
-void DeliverEvent(WindowId window, UnitId unit, int event);
-// `value` is wide enough for an address on every platform; `valueHigh` completes eight-byte
-// values on platforms where it is not.
-void WriteProperty(WindowId window, UnitId control, int property, int element, std::uintptr_t value,
-                   std::uint32_t valueHigh);
 
 }  // namespace runtime

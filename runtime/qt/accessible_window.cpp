@@ -2,13 +2,13 @@
 
 #include <QAccessibleWidget>
 
-#include "runtime/qt/main_window_widget.h"
+#include "runtime/qt/window.h"
 
 namespace runtime::qt {
 namespace {
 
 QAccessibleInterface* FrameOf(const QString&, QObject* object) {
-  auto* window = dynamic_cast<MainWindowWidget*>(object);
+  auto* window = dynamic_cast<WindowWidget*>(object);
   if (window == nullptr) return nullptr;
   // A window's name is its title.
   return new QAccessibleWidget(window, QAccessible::Window);

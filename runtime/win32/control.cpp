@@ -1,12 +1,10 @@
 #include "runtime/win32/control.h"
 
-#include "runtime/runtime.h"
-#include "runtime/win32/main_window.h"
+#include "runtime/win32/window.h"
 
 namespace runtime::win32 {
 
-Control::Control(Win32NativeWindow& owner, UnitId unit, Kind kind)
-    : owner_(owner), unit_(unit), kind_(kind) {}
+Control::Control(Window& owner, UnitId unit) : owner_(owner), unit_(unit) {}
 
 Control::~Control() {
   if (HWND hwnd = hwnd_) {
@@ -40,29 +38,36 @@ DWORD Control::CreateNative(HWND parent, const wchar_t* className, const std::ws
   return 0;
 }
 
+void Control::PlaceBelow(NativeControl* above) {
+  const auto* sibling = dynamic_cast<const Control*>(above);
+  SetWindowPos(hwnd_, sibling != nullptr ? sibling->Hwnd() : HWND_TOP, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Control::Show() { ShowWindow(hwnd_, SW_SHOWNA); }
+
+void Control::TakeFocus() { SetFocus(hwnd_); }
+
+bool Control::Notified(UINT, WPARAM, LRESULT&) { return false; }
+
 LRESULT Control::CallOriginal(UINT message, WPARAM wParam, LPARAM lParam) {
   return CallWindowProcW(original_, hwnd_, message, wParam, lParam);
 }
 
 LRESULT Control::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_SETFOCUS: {
-      const LRESULT result = CallOriginal(message, wParam, lParam);
-      owner_.runtime().DeliverEvent(owner_.id(), unit_, event::kFocusGained);
-      return result;
-    }
+    case WM_SETFOCUS:
     case WM_KILLFOCUS: {
       const LRESULT result = CallOriginal(message, wParam, lParam);
-      owner_.ControlLostFocus(unit_);
-      owner_.runtime().DeliverEvent(owner_.id(), unit_, event::kFocusLost);
+      owner_.Reporter().ControlFocusChanged(owner_.Id(), unit_, message == WM_SETFOCUS);
       return result;
     }
     case WM_COMMAND:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC: {
-      // Notifications of controls placed inside this one belong to the window.
+      // Notifications of controls placed inside this one go back to those controls too.
       LRESULT result = 0;
-      if (owner_.ChildNotification(message, wParam, lParam, result)) return result;
+      if (Window::HandBack(message, wParam, lParam, result)) return result;
       break;
     }
     default:

@@ -7,23 +7,29 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/description.h"
-#include "runtime/ids.h"
+#include "runtime/binding.h"
 
 namespace runtime::win32 {
 
-class Win32NativeWindow;
+class Window;
 
-class Control {
+class Control : public NativeControl {
  public:
-  Control(Win32NativeWindow& owner, UnitId unit, Kind kind);
-  virtual ~Control();
+  Control(Window& owner, UnitId unit);
+  ~Control() override;
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 
-  HWND hwnd() const { return hwnd_; }
-  UnitId unit() const { return unit_; }
-  Kind kind() const { return kind_; }
+  HWND Hwnd() const { return hwnd_; }
+
+  UnitId Unit() const override { return unit_; }
+  void PlaceBelow(NativeControl* above) override;
+  void Show() override;
+  void TakeFocus() override;
+
+  // A notification this control sent its parent (WM_COMMAND, WM_CTLCOLOR*), handed back to it:
+  // true when the control answered it with `result`.
+  virtual bool Notified(UINT message, WPARAM wParam, LRESULT& result);
 
   // The control behind a native window, if that window is one of the runtime's controls.
   static Control* FromHandle(HWND hwnd);
@@ -38,13 +44,12 @@ class Control {
   // The native control has been destroyed.
   virtual void Gone() {}
 
-  Win32NativeWindow& owner_;
+  Window& owner_;
 
  private:
   static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
   UnitId unit_;
-  Kind kind_;
   HWND hwnd_ = nullptr;
   WNDPROC original_ = nullptr;
 };

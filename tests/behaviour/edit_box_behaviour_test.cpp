@@ -212,8 +212,8 @@ TEST_F(EditBoxTest, AWriteThatCannotBeMadeIsAFailureReport) {
       EXPECT_EQ(ended.status, 0xFFFFFFFFu);
     }
     EXPECT_EQ(fresh->failures().size(), 1u);
-    EXPECT_TRUE(fresh->runtime().ending());
-    EXPECT_FALSE(fresh->runtime().hasEndRoutine());
+    EXPECT_TRUE(fresh->runtime().Ending());
+    EXPECT_FALSE(fresh->runtime().HasEndRoutine());
     EXPECT_TRUE(g_events.empty());
   }
 }

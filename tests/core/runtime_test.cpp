@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <stdexcept>
 
 #include "app/main_window.h"
@@ -22,51 +23,81 @@ void Finalize() { g_calls.push_back("Finalize"); }
 void OtherEnd() { g_calls.push_back("OtherEnd"); }
 void Clicked() { g_calls.push_back("Clicked"); }
 
-class FakeBox final : public runtime::NativeEditBox {
+class FakeBox final : public runtime::NativeControl, public runtime::NativeEditBox {
  public:
-  bool ReplaceText(std::string_view gbk) override {
+  explicit FakeBox(runtime::UnitId unit) : unit_(unit) {}
+  runtime::UnitId Unit() const override { return unit_; }
+  void PlaceBelow(runtime::NativeControl*) override {}
+  void Show() override {}
+  void TakeFocus() override { focused = unit_; }
+  runtime::NativeEditBox* AsEditBox() override { return this; }
+  bool WriteContent(std::string_view gbk) override {
     if (gbk.size() > capacity) return false;
     text = gbk;
+    g_calls.push_back("ContentChanged");
     return true;
   }
   std::string Text() const override { return text; }
-  runtime::Selection selection() const override { return {}; }
-  void AnnounceChange() override { g_calls.push_back("ContentChanged"); }
+  runtime::Selection CurrentSelection() const override { return {}; }
+  static inline std::optional<runtime::UnitId> focused;
   std::size_t capacity = 8;
   std::string text;
+
+ private:
+  runtime::UnitId unit_;
+};
+
+class FakeButton final : public runtime::NativeControl {
+ public:
+  explicit FakeButton(runtime::UnitId unit) : unit_(unit) {}
+  runtime::UnitId Unit() const override { return unit_; }
+  void PlaceBelow(runtime::NativeControl*) override {}
+  void Show() override {}
+  void TakeFocus() override { FakeBox::focused = unit_; }
+
+ private:
+  runtime::UnitId unit_;
 };
 
 class FakeWindow final : public runtime::NativeWindow {
  public:
-  void Show() override { g_calls.push_back("Show"); }
-  void FocusControl(runtime::UnitId unit) override { focused = unit; }
-  std::optional<runtime::UnitId> FocusedControl() const override { return focused; }
-  void RequestClose() override { g_calls.push_back("RequestClose"); }
-  runtime::NativeEditBox* EditBox(runtime::UnitId unit) override {
-    return unit == kBox ? &box : nullptr;
+  runtime::NativeControl* MakeControl(const runtime::RegisteredUnit& unit, runtime::NativeControl*,
+                                      std::string&) override {
+    if (unit.kind() == Kind::EditBox) return (box = &boxes.emplace_back(unit.id()));
+    return &buttons.emplace_back(unit.id());
   }
-  std::optional<runtime::UnitId> focused;
-  FakeBox box;
+  void Show() override { g_calls.push_back("Show"); }
+  runtime::NativeControl* FocusedControl() const override {
+    for (auto& b : buttons) {
+      if (b.Unit() == FakeBox::focused) return const_cast<FakeButton*>(&b);
+    }
+    return nullptr;
+  }
+  void RequestClose() override { g_calls.push_back("RequestClose"); }
+  std::optional<runtime::UnitId> focused() const { return FakeBox::focused; }
+  std::list<FakeBox> boxes;
+  std::list<FakeButton> buttons;
+  FakeBox* box = nullptr;
   static constexpr runtime::UnitId kBox = 0x16000004;
 };
 
 class FakeBinding final : public runtime::Binding {
  public:
   void EnterProgramFolder() override { g_calls.push_back("EnterProgramFolder"); }
-  std::unique_ptr<runtime::NativeWindow> BuildWindow(const runtime::RegisteredWindow&,
-                                                     runtime::Runtime&,
-                                                     std::string& error) override {
+  std::unique_ptr<runtime::NativeWindow> MakeWindow(const runtime::RegisteredWindow&,
+                                                    runtime::Host&, std::string& error) override {
     if (failBuild) {
       error = "refused";
       return nullptr;
     }
+    FakeBox::focused.reset();
     auto window = std::make_unique<FakeWindow>();
     last = window.get();
     return window;
   }
   std::optional<int> RunMessageLoop(std::string& error) override {
     g_calls.push_back("RunMessageLoop");
-    if (last != nullptr) focusInLoop = last->focused;
+    if (last != nullptr) focusInLoop = last->focused();
     if (failLoop) {
       error = "broken queue";
       return std::nullopt;
@@ -127,7 +158,7 @@ TEST_F(RuntimeTest, NormalLifeEndsWithFinalizeOnceAndStatusZero) {
                                              "RunMessageLoop", "Finalize"};
   EXPECT_EQ(g_calls, expected);
   EXPECT_EQ(binding.focusInLoop, 0x16000003u);  // the later unit wins the tie
-  EXPECT_FALSE(rt.hasEndRoutine());
+  EXPECT_FALSE(rt.HasEndRoutine());
   EXPECT_EQ(rt.EndProgram(), 0u);
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Finalize"), 1);
 }
@@ -159,8 +190,8 @@ TEST_F(RuntimeTest, FailuresReportOnceAndEndWithoutFinalize) {
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Initialize"), c.initializeRuns);
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Finalize"), 0);
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Show"), c.shown);
-    EXPECT_TRUE(rt.ending());
-    EXPECT_FALSE(rt.hasEndRoutine());
+    EXPECT_TRUE(rt.Ending());
+    EXPECT_FALSE(rt.HasEndRoutine());
   }
 }
 
@@ -168,7 +199,7 @@ TEST_F(RuntimeTest, MessageLoopWithNoWindowReturnsAtOnce) {
   runtime::Runtime rt(binding, kDescription);
   rt.InitRuntime();
   rt.RunMessageLoop();
-  EXPECT_TRUE(rt.loopEntered());
+  EXPECT_TRUE(rt.LoopEntered());
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "RunMessageLoop"), 0);
 }
 
@@ -185,7 +216,7 @@ TEST_F(RuntimeTest, QuitIsPostedWhenTheLastWindowGoesOnlyOnceTheLoopWasEntered) 
   after.RunMessageLoop();
   after.NativeWindowDestroyed(0x52000001);
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "PostQuit 0"), 1);
-  EXPECT_EQ(after.nativeWindow(0x52000001), nullptr);
+  EXPECT_EQ(after.LoadedNativeWindow(0x52000001), nullptr);
 }
 
 TEST_F(RuntimeTest, EventsFollowEventSourceAndStopOnceEnding) {
@@ -215,7 +246,7 @@ TEST_F(RuntimeTest, KeysReachTheWindowThroughTheRules) {
   rt.InitRuntime();
   rt.LoadStartupWindow(0x52000001);
   EXPECT_TRUE(rt.HandleKey(0x52000001, {runtime::KeyCode::Tab}));
-  EXPECT_EQ(binding.last->focused, 0x16000002u);
+  EXPECT_EQ(binding.last->focused(), 0x16000002u);
   EXPECT_FALSE(rt.HandleKey(0x52000001, {runtime::KeyCode::Enter}));
   EXPECT_TRUE(rt.HandleKey(0x52000001, {runtime::KeyCode::Escape}));
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "RequestClose"), 1);
@@ -243,7 +274,7 @@ TEST_F(RuntimeTest, ATextTooLongForTheBoxIsAFailureReportNotACutText) {
             "12345678");
   EXPECT_THROW(write("123456789"), Ended);
   EXPECT_EQ(binding.failures.size(), 1u);
-  EXPECT_EQ(binding.last->box.text, "12345678");
+  EXPECT_EQ(binding.last->box->text, "12345678");
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "ContentChanged"), 1);
 }
 

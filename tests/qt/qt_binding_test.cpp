@@ -11,59 +11,59 @@
 
 #include "app/main_window.h"
 #include "runtime/one_line.h"
-#include "runtime/qt/edit_box_widget.h"
-#include "runtime/qt/main_window_widget.h"
-#include "runtime/qt/qt_binding.h"
-#include "runtime/qt/wrap_button.h"
+#include "runtime/qt/binding.h"
+#include "runtime/qt/button.h"
+#include "runtime/qt/edit_box.h"
+#include "runtime/qt/window.h"
 #include "tests/driver/driver.h"
 
 namespace {
 
-using runtime::qt::EditBoxWidget;
-using runtime::qt::QtNativeWindow;
-using runtime::qt::WrapButton;
+using runtime::qt::Button;
+using runtime::qt::EditBox;
+using runtime::qt::Window;
 
 class QtBindingTest : public testing::Test {
  protected:
   void SetUp() override {
     ui = driver::Driver::Create(app::MainDescription());
     ui->Load(app::kMainWindow);
-    native = dynamic_cast<QtNativeWindow*>(ui->runtime().nativeWindow(app::kMainWindow));
+    native = dynamic_cast<Window*>(ui->runtime().LoadedNativeWindow(app::kMainWindow));
     ASSERT_NE(native, nullptr);
   }
   template <typename T>
   T* control(runtime::UnitId unit) {
-    return dynamic_cast<T*>(native->control(unit));
+    return dynamic_cast<T*>(ui->runtime().LoadedControl(app::kMainWindow, unit));
   }
   std::unique_ptr<driver::Driver> ui;
-  QtNativeWindow* native = nullptr;
+  Window* native = nullptr;
 };
 
 TEST_F(QtBindingTest, ControlsStandWhereTheDescriptionPutsThem) {
   const auto& units = app::MainDescription().windows.front().units;
   for (std::size_t i = 1; i < units.size(); ++i) {
     const auto& g = units[i].geometry;
-    EXPECT_EQ(native->control(units[i].id)->geometry(), QRect(g.left, g.top, g.width, g.height))
+    EXPECT_EQ(control<QWidget>(units[i].id)->geometry(), QRect(g.left, g.top, g.width, g.height))
         << std::hex << units[i].id;
   }
   // Stacking order, bottom to top, is the reverse of description order.
-  const QObjectList& children = native->window()->children();
+  const QObjectList& children = native->Widget()->children();
   std::vector<QObject*> stacked;
   for (QObject* child : children) {
-    if (native->unitOf(qobject_cast<QWidget*>(child))) stacked.push_back(child);
+    if (dynamic_cast<runtime::NativeControl*>(child) != nullptr) stacked.push_back(child);
   }
   ASSERT_EQ(stacked.size(), units.size() - 1);
   for (std::size_t i = 0; i < stacked.size(); ++i) {
-    EXPECT_EQ(stacked[i], native->control(units[units.size() - 1 - i].id));
+    EXPECT_EQ(stacked[i], control<QWidget>(units[units.size() - 1 - i].id));
   }
 }
 
 TEST_F(QtBindingTest, EditBoxLineSitsHalfwayDownByTheWRule) {
   for (runtime::UnitId unit : {app::kEditBox1, app::kEditBox2}) {
-    EditBoxWidget* box = control<EditBoxWidget>(unit);
+    EditBox* box = control<EditBox>(unit);
     ASSERT_NE(box, nullptr);
     const int line = QFontMetrics(box->font()).size(Qt::TextSingleLine, "W").height();
-    const QRect area = box->textArea();
+    const QRect area = box->TextArea();
     EXPECT_EQ(area.height(), line);
     // Equal bands above and below, the odd pixel below.
     const int above = area.top();
@@ -73,20 +73,20 @@ TEST_F(QtBindingTest, EditBoxLineSitsHalfwayDownByTheWRule) {
 }
 
 TEST_F(QtBindingTest, PointerIsAnArrowOverTheBandsAndATextCursorOverTheLine) {
-  EditBoxWidget* box = control<EditBoxWidget>(app::kEditBox2);
+  EditBox* box = control<EditBox>(app::kEditBox2);
   QTest::mouseMove(box, QPoint(40, 4));
   EXPECT_EQ(box->cursor().shape(), Qt::ArrowCursor);
-  QTest::mouseMove(box, box->textArea().center());
+  QTest::mouseMove(box, box->TextArea().center());
   EXPECT_EQ(box->cursor().shape(), Qt::IBeamCursor);
 }
 
 TEST_F(QtBindingTest, NarrowCaptionsWrapInsideTheirButtons) {
   for (runtime::UnitId unit : {app::kButton2, app::kButton3, app::kButton7}) {
-    WrapButton* button = control<WrapButton>(unit);
+    Button* button = control<Button>(unit);
     ASSERT_NE(button, nullptr);
-    const QRect area = button->captionArea();
+    const QRect area = button->CaptionArea();
     const QRect used =
-        QFontMetrics(button->font()).boundingRect(area, button->captionFlags(), button->caption());
+        QFontMetrics(button->font()).boundingRect(area, button->CaptionFlags(), button->Caption());
     EXPECT_GE(used.height(), 2 * QFontMetrics(button->font()).height()) << "at least two lines";
     EXPECT_LE(used.width(), area.width());
     EXPECT_TRUE(area.contains(used)) << "centred inside the button";
@@ -103,10 +103,10 @@ TEST_F(QtBindingTest, AssistiveToolsHearAFrameByItsTitleAndEveryControlByName) {
     QString name;
   };
   const Named named[] = {
-      {native->window(), QAccessible::Window, kTitle},
-      {native->control(app::kEditBox1), QAccessible::EditableText, QString::fromUtf8("编辑框1")},
-      {native->control(app::kEditBox2), QAccessible::EditableText, QString::fromUtf8("编辑框2")},
-      {native->control(app::kButton11), QAccessible::Button, QString::fromUtf8("作者QQ")},
+      {native->Widget(), QAccessible::Window, kTitle},
+      {control<QWidget>(app::kEditBox1), QAccessible::EditableText, QString::fromUtf8("编辑框1")},
+      {control<QWidget>(app::kEditBox2), QAccessible::EditableText, QString::fromUtf8("编辑框2")},
+      {control<QWidget>(app::kButton11), QAccessible::Button, QString::fromUtf8("作者QQ")},
   };
   for (const Named& expected : named) {
     SCOPED_TRACE(expected.name.toStdString());
@@ -118,7 +118,7 @@ TEST_F(QtBindingTest, AssistiveToolsHearAFrameByItsTitleAndEveryControlByName) {
 }
 
 TEST_F(QtBindingTest, WindowIsFixedSizeWithTitleAndIcon) {
-  QWidget* window = native->window();
+  QWidget* window = native->Widget();
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_EQ(window->windowTitle(), kTitle);
   const QList<QSize> sizes = window->windowIcon().availableSizes();
@@ -136,8 +136,7 @@ std::vector<std::string> ContextMenuTexts(const QLocale& locale) {
   QLocale::setDefault(locale);
   auto ui = driver::Driver::Create(app::MainDescription());
   ui->Load(app::kMainWindow);
-  auto* native = dynamic_cast<QtNativeWindow*>(ui->runtime().nativeWindow(app::kMainWindow));
-  auto* box = dynamic_cast<EditBoxWidget*>(native->control(app::kEditBox2));
+  auto* box = dynamic_cast<EditBox*>(ui->runtime().LoadedControl(app::kMainWindow, app::kEditBox2));
   std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
   std::vector<std::string> texts;
   for (QAction* action : menu->actions()) {

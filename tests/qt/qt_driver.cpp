@@ -5,17 +5,17 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "runtime/qt/edit_box_widget.h"
-#include "runtime/qt/gbk_codec.h"
-#include "runtime/qt/main_window_widget.h"
-#include "runtime/qt/qt_binding.h"
-#include "runtime/qt/wrap_button.h"
+#include "runtime/qt/binding.h"
+#include "runtime/qt/button.h"
+#include "runtime/qt/edit_box.h"
+#include "runtime/qt/text_codec.h"
+#include "runtime/qt/window.h"
 #include "tests/driver/driver.h"
 
 namespace driver {
 namespace {
 
-using runtime::qt::QtNativeWindow;
+using runtime::qt::Window;
 
 Qt::KeyboardModifiers ToQt(const runtime::Modifiers& m) {
   Qt::KeyboardModifiers mods;
@@ -131,21 +131,22 @@ class QtDriver final : public Driver {
     QApplication::setActiveWindow(&other);
     other.setFocus();
     ProcessEvents();
-    if (QtNativeWindow* n = native()) QApplication::setActiveWindow(n->window());
+    if (Window* n = native()) QApplication::setActiveWindow(n->Widget());
     ProcessEvents();
   }
 
   std::optional<runtime::UnitId> Focused() override {
-    QtNativeWindow* n = native();
+    Window* n = native();
     if (n == nullptr) return std::nullopt;
-    return n->unitOf(QApplication::focusWidget());
+    if (auto* control = n->FocusedControl()) return control->Unit();
+    return std::nullopt;
   }
 
   std::string ShownText(runtime::UnitId unit) override {
     QWidget* target = widget(unit);
     if (auto* edit = qobject_cast<QLineEdit*>(target)) return runtime::qt::ToGbk(edit->text());
-    if (auto* button = dynamic_cast<runtime::qt::WrapButton*>(target)) {
-      return runtime::qt::ToGbk(button->caption());
+    if (auto* button = dynamic_cast<runtime::qt::Button*>(target)) {
+      return runtime::qt::ToGbk(button->Caption());
     }
     return {};
   }
@@ -160,18 +161,17 @@ class QtDriver final : public Driver {
   bool WindowOpen() override { return native() != nullptr; }
 
  private:
-  QtNativeWindow* native() { return dynamic_cast<QtNativeWindow*>(runtime_.nativeWindow(window_)); }
+  Window* native() { return dynamic_cast<Window*>(runtime_.LoadedNativeWindow(window_)); }
   QWidget* widget(runtime::UnitId unit) {
-    QtNativeWindow* n = native();
-    QWidget* w = n ? n->control(unit) : nullptr;
+    auto* w = dynamic_cast<QWidget*>(runtime_.LoadedControl(window_, unit));
     if (w == nullptr) throw std::logic_error("no such control");
     return w;
   }
   QWidget* keyTarget() {
     if (QWidget* focus = QApplication::focusWidget()) return focus;
-    QtNativeWindow* n = native();
+    Window* n = native();
     if (n == nullptr) throw std::logic_error("no window");
-    return n->window();
+    return n->Widget();
   }
 
   RecordingBinding<runtime::qt::QtBinding> binding_;

@@ -7,15 +7,15 @@
 
 #include "app/main_window.h"
 #include "runtime/hex_id.h"
-#include "runtime/win32/edit_box_control.h"
-#include "runtime/win32/gbk_codec.h"
-#include "runtime/win32/main_window.h"
+#include "runtime/win32/edit_box.h"
+#include "runtime/win32/text_codec.h"
+#include "runtime/win32/window.h"
 #include "tests/driver/driver.h"
 
 namespace {
 
 using runtime::UnitId;
-using runtime::win32::Win32NativeWindow;
+using runtime::win32::Window;
 
 struct CodecCase {
   const char* what;
@@ -48,22 +48,21 @@ TEST(GbkCodecTest, ConvertsBothWaysAndMarksWhatHasNoForm) {
   }
 }
 
-template <typename T>
-T* ControlOf(Win32NativeWindow& window, UnitId unit) {
-  return dynamic_cast<T*>(window.control(unit));
-}
-
 class Win32BindingTest : public testing::Test {
  protected:
   void Load(const runtime::ApplicationDescription& description, runtime::WindowId window) {
     ui = driver::Driver::Create(description);
     ui->Load(window);
-    native = dynamic_cast<Win32NativeWindow*>(ui->runtime().nativeWindow(window));
+    native = dynamic_cast<Window*>(ui->runtime().LoadedNativeWindow(window));
     ASSERT_NE(native, nullptr);
   }
-  HWND hwnd(UnitId unit) { return native->control(unit)->hwnd(); }
+  template <typename T = runtime::win32::Control>
+  T* control(UnitId unit) {
+    return dynamic_cast<T*>(ui->runtime().LoadedControl(native->Id(), unit));
+  }
+  HWND hwnd(UnitId unit) { return control(unit)->Hwnd(); }
   std::unique_ptr<driver::Driver> ui;
-  Win32NativeWindow* native = nullptr;
+  Window* native = nullptr;
 };
 
 int LineHeightOfDefaultGuiFont() {
@@ -92,8 +91,7 @@ TEST_F(Win32BindingTest, EditBoxLineSitsHalfwayDownByTheWRule) {
     const int above = origin.y - window.top - edge;
     const int below = window.bottom - edge - (origin.y + client.bottom);
     EXPECT_TRUE(below == above || below == above + 1) << above << " / " << below;
-    EXPECT_EQ(ControlOf<runtime::win32::EditBoxControl>(*native, unit)->textArea().top,
-              origin.y - window.top);
+    EXPECT_EQ(control<runtime::win32::EditBox>(unit)->TextArea().top, origin.y - window.top);
   }
 }
 
@@ -134,11 +132,11 @@ int IconWidth(HWND window, WPARAM which) {
 
 TEST_F(Win32BindingTest, WindowShowsTheProgramIconInBothSizesAndHasNoClassBrush) {
   Load(app::MainDescription(), app::kMainWindow);
-  EXPECT_EQ(IconWidth(native->handle(), ICON_BIG), 32);
-  EXPECT_EQ(IconWidth(native->handle(), ICON_SMALL), 16);
-  EXPECT_EQ(GetClassLongPtrW(native->handle(), GCLP_HBRBACKGROUND), 0);
-  EXPECT_EQ(GetClassLongPtrW(native->handle(), GCLP_HICON), 0);
-  EXPECT_EQ(GetClassLongPtrW(native->handle(), GCL_STYLE), CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS);
+  EXPECT_EQ(IconWidth(native->Hwnd(), ICON_BIG), 32);
+  EXPECT_EQ(IconWidth(native->Hwnd(), ICON_SMALL), 16);
+  EXPECT_EQ(GetClassLongPtrW(native->Hwnd(), GCLP_HBRBACKGROUND), 0);
+  EXPECT_EQ(GetClassLongPtrW(native->Hwnd(), GCLP_HICON), 0);
+  EXPECT_EQ(GetClassLongPtrW(native->Hwnd(), GCL_STYLE), CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS);
 }
 
 // A window whose colours tell red, green and blue apart.
@@ -174,7 +172,7 @@ TEST_F(Win32BindingTest, WindowAndEditBoxesPaintInTheDescriptionsColours) {
   HDC dc = CreateCompatibleDC(nullptr);
   HBITMAP bitmap = CreateCompatibleBitmap(GetDC(nullptr), 8, 8);
   HGDIOBJ previous = SelectObject(dc, bitmap);
-  SendMessageW(native->handle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  SendMessageW(native->Hwnd(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
   EXPECT_EQ(GetPixel(dc, 2, 2), 0x00336699u);
 
   struct Box {
@@ -186,7 +184,7 @@ TEST_F(Win32BindingTest, WindowAndEditBoxesPaintInTheDescriptionsColours) {
   for (const Box& box : {Box{kWritable, WM_CTLCOLOREDIT, 0x000000FF, 0x0000FF00},
                          Box{kReadOnly, WM_CTLCOLORSTATIC, 0x00FF0000, 0x0000FFFF}}) {
     SCOPED_TRACE(runtime::HexId(box.unit));
-    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(native->handle(), box.message,
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(native->Hwnd(), box.message,
                                                        reinterpret_cast<WPARAM>(dc),
                                                        reinterpret_cast<LPARAM>(hwnd(box.unit))));
     LOGBRUSH logical{};
@@ -213,7 +211,7 @@ TEST(Win32BindingFailureTest, AControlWithoutItsParentIsRefusedAndReported) {
   ASSERT_EQ(ui->failures().size(), 1u);
   const std::string& report = ui->failures().front();
   EXPECT_NE(report.find(runtime::HexId(kOrphan)), std::string::npos) << report;
-  EXPECT_NE(report.find(std::to_string(ERROR_TLW_WITH_WSCHILD)), std::string::npos) << report;
+  EXPECT_NE(report.find(runtime::HexId(kMissing)), std::string::npos) << report;
 }
 
 }  // namespace

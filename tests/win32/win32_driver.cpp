@@ -6,17 +6,17 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "runtime/win32/binding.h"
 #include "runtime/win32/control.h"
-#include "runtime/win32/gbk_codec.h"
-#include "runtime/win32/key_translation.h"
-#include "runtime/win32/main_window.h"
-#include "runtime/win32/win32_binding.h"
+#include "runtime/win32/keys.h"
+#include "runtime/win32/text_codec.h"
+#include "runtime/win32/window.h"
 #include "tests/driver/driver.h"
 
 namespace driver {
 namespace {
 
-using runtime::win32::Win32NativeWindow;
+using runtime::win32::Window;
 
 // Takes and dispatches what is queued, as the binding's message loop does.
 void Pump() {
@@ -152,9 +152,9 @@ class Win32Driver final : public Driver {
     SetForegroundWindow(other);
     SetActiveWindow(other);
     ProcessEvents();
-    if (Win32NativeWindow* n = native()) {
-      SetForegroundWindow(n->handle());
-      SetActiveWindow(n->handle());
+    if (Window* n = native()) {
+      SetForegroundWindow(n->Hwnd());
+      SetActiveWindow(n->Hwnd());
     }
     ProcessEvents();
     DestroyWindow(other);
@@ -162,9 +162,10 @@ class Win32Driver final : public Driver {
   }
 
   std::optional<runtime::UnitId> Focused() override {
-    Win32NativeWindow* n = native();
+    Window* n = native();
     if (n == nullptr) return std::nullopt;
-    return n->unitOf(GetFocus());
+    if (auto* control = n->FocusedControl()) return control->Unit();
+    return std::nullopt;
   }
 
   std::string ShownText(runtime::UnitId unit) override {
@@ -184,20 +185,17 @@ class Win32Driver final : public Driver {
   bool WindowOpen() override { return native() != nullptr; }
 
  private:
-  Win32NativeWindow* native() {
-    return dynamic_cast<Win32NativeWindow*>(runtime_.nativeWindow(window_));
-  }
+  Window* native() { return dynamic_cast<Window*>(runtime_.LoadedNativeWindow(window_)); }
   HWND control(runtime::UnitId unit) {
-    Win32NativeWindow* n = native();
-    runtime::win32::Control* c = n ? n->control(unit) : nullptr;
-    if (c == nullptr || c->hwnd() == nullptr) throw std::logic_error("no such control");
-    return c->hwnd();
+    auto* c = dynamic_cast<runtime::win32::Control*>(runtime_.LoadedControl(window_, unit));
+    if (c == nullptr || c->Hwnd() == nullptr) throw std::logic_error("no such control");
+    return c->Hwnd();
   }
   HWND keyTarget() {
     if (HWND focus = GetFocus()) return focus;
-    Win32NativeWindow* n = native();
+    Window* n = native();
     if (n == nullptr) throw std::logic_error("no window");
-    return n->handle();
+    return n->Hwnd();
   }
 
   static std::wstring WindowText(HWND hwnd) {

@@ -17,7 +17,7 @@
 #include "app/main_window.h"
 #include "runtime/placement.h"
 #include "runtime/registry.h"
-#include "runtime/styles.h"
+#include "runtime/win32/styles.h"
 #include "tests/behaviour/hint_bytes.h"
 #include "tests/win32/probe/started_program.h"
 
@@ -94,7 +94,7 @@ TEST_F(ProgramProbe, WindowAndControlsAreWhatTheDescriptionBuilds) {
   EXPECT_EQ(outer.top, origin.y);
   EXPECT_EQ(outer.right - outer.left, 675);
   EXPECT_EQ(outer.bottom - outer.top, 231);
-  const runtime::NativeStyle style = runtime::WindowStyle(registered.windowUnit().window(), false);
+  const runtime::win32::NativeStyle style = runtime::win32::WindowStyle(registered.windowUnit().window(), false);
   // The system adds these to every top-level window with a caption.
   EXPECT_EQ(Style(window, GWL_STYLE), style.style | WS_VISIBLE | WS_CLIPSIBLINGS);
   EXPECT_EQ(Style(window, GWL_EXSTYLE), style.exStyle | WS_EX_WINDOWEDGE);
@@ -111,15 +111,15 @@ TEST_F(ProgramProbe, WindowAndControlsAreWhatTheDescriptionBuilds) {
     std::string expectedText;
     if (unit.kind() == runtime::Kind::EditBox) {
       EXPECT_EQ(CompareStringOrdinal(ClassName(child).c_str(), -1, L"Edit", -1, TRUE), CSTR_EQUAL);
-      const runtime::EditBoxStyle box =
-          runtime::ComputeEditBoxStyle(unit.editBox(), d.disabled, d.tabStop);
+      const runtime::win32::EditBoxStyle box =
+          runtime::win32::ComputeEditBoxStyle(unit.editBox(), d.disabled, d.tabStop);
       expectedStyle = box.style | box.edge.style;
       expectedExStyle = box.edge.exStyle;
       expectedText = unit.editBox().content;
     } else {
       EXPECT_EQ(CompareStringOrdinal(ClassName(child).c_str(), -1, L"Button", -1, TRUE),
                 CSTR_EQUAL);
-      expectedStyle = runtime::ComputeButtonStyle(unit.button(), d.disabled, d.tabStop);
+      expectedStyle = runtime::win32::ComputeButtonStyle(unit.button(), d.disabled, d.tabStop);
       expectedText = unit.button().caption;
     }
     EXPECT_EQ(Style(child, GWL_STYLE), expectedStyle | WS_VISIBLE);

@@ -1,4 +1,4 @@
-#include "runtime/win32/edit_box_control.h"
+#include "runtime/win32/edit_box.h"
 
 #include <windowsx.h>
 
@@ -6,7 +6,8 @@
 #include <utility>
 
 #include "runtime/win32/colours.h"
-#include "runtime/win32/gbk_codec.h"
+#include "runtime/win32/text_codec.h"
+#include "runtime/win32/window.h"
 
 namespace runtime::win32 {
 namespace {
@@ -15,71 +16,83 @@ constexpr LONG_PTR kEdgeExStyles = WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME | WS_E
 
 }  // namespace
 
-EditBoxControl::EditBoxControl(Win32NativeWindow& owner, UnitId unit,
-                               const EditBoxSettings& settings)
-    : Control(owner, unit, Kind::EditBox), settings_(settings) {}
+EditBox::EditBox(Window& owner, const RegisteredUnit& unit)
+    : Control(owner, unit.id()), description_(*unit.description), settings_(unit.editBox()) {}
 
-EditBoxControl::~EditBoxControl() { FreeBrush(); }
+EditBox::~EditBox() { FreeBrush(); }
 
-DWORD EditBoxControl::Create(HWND parent, const UnitDescription& unit, int id) {
+DWORD EditBox::Create(HWND parent, int id) {
   brush_ = CreateSolidBrush(ToColorRef(settings_.backColour));
-  const EditBoxStyle style = ComputeEditBoxStyle(settings_, unit.disabled, unit.tabStop);
-  const DWORD error =
-      CreateNative(parent, L"EDIT", FromGbk(settings_.content), style.style, unit.geometry, id);
+  const EditBoxStyle style =
+      ComputeEditBoxStyle(settings_, description_.disabled, description_.tabStop);
+  const DWORD error = CreateNative(parent, L"EDIT", FromGbk(settings_.content), style.style,
+                                   description_.geometry, id);
   if (error != 0) return error;
-  SendMessageW(hwnd(), EM_SETLIMITTEXT, static_cast<WPARAM>(std::max(settings_.maxLength, 0)), 0);
-  SendMessageW(hwnd(), EM_SETSEL, static_cast<WPARAM>(settings_.selStart),
+  SendMessageW(Hwnd(), EM_SETLIMITTEXT, static_cast<WPARAM>(std::max(settings_.maxLength, 0)), 0);
+  SendMessageW(Hwnd(), EM_SETSEL, static_cast<WPARAM>(settings_.selStart),
                static_cast<LPARAM>(settings_.selStart + settings_.selLength));
-  SendMessageW(hwnd(), EM_SCROLLCARET, 0, 0);
+  SendMessageW(Hwnd(), EM_SCROLLCARET, 0, 0);
   ApplyEdge(style.edge);
+  created_ = true;
   return 0;
 }
 
-void EditBoxControl::ApplyEdge(const NativeStyle& edge) {
-  const LONG_PTR exStyle = GetWindowLongPtrW(hwnd(), GWL_EXSTYLE) & ~kEdgeExStyles;
-  SetWindowLongPtrW(hwnd(), GWL_EXSTYLE, exStyle | static_cast<LONG_PTR>(edge.exStyle));
-  const LONG_PTR style = GetWindowLongPtrW(hwnd(), GWL_STYLE) & ~static_cast<LONG_PTR>(WS_BORDER);
-  SetWindowLongPtrW(hwnd(), GWL_STYLE, style | static_cast<LONG_PTR>(edge.style));
-  SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0,
+void EditBox::ApplyEdge(const NativeStyle& edge) {
+  const LONG_PTR exStyle = GetWindowLongPtrW(Hwnd(), GWL_EXSTYLE) & ~kEdgeExStyles;
+  SetWindowLongPtrW(Hwnd(), GWL_EXSTYLE, exStyle | static_cast<LONG_PTR>(edge.exStyle));
+  const LONG_PTR style = GetWindowLongPtrW(Hwnd(), GWL_STYLE) & ~static_cast<LONG_PTR>(WS_BORDER);
+  SetWindowLongPtrW(Hwnd(), GWL_STYLE, style | static_cast<LONG_PTR>(edge.style));
+  SetWindowPos(Hwnd(), nullptr, 0, 0, 0, 0,
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-bool EditBoxControl::ReplaceText(std::string_view gbk) {
+bool EditBox::WriteContent(std::string_view gbk) {
   const std::wstring text = FromGbk(gbk);
   if (text.size() > kMaxCharacters) return false;
   // A written text is never cut by the typing limit.
-  const auto limit = static_cast<std::size_t>(SendMessageW(hwnd(), EM_GETLIMITTEXT, 0, 0));
-  if (text.size() > limit) SendMessageW(hwnd(), EM_SETLIMITTEXT, text.size(), 0);
-  SetWindowTextW(hwnd(), text.c_str());
+  const auto limit = static_cast<std::size_t>(SendMessageW(Hwnd(), EM_GETLIMITTEXT, 0, 0));
+  if (text.size() > limit) SendMessageW(Hwnd(), EM_SETLIMITTEXT, text.size(), 0);
+  writing_ = true;
+  replacing_ = true;
+  SetWindowTextW(Hwnd(), text.c_str());
+  replacing_ = false;
+  // The write's one change report takes the way of a user's edit: the notification to the
+  // parent, which hands it back here.
+  SendMessageW(GetParent(Hwnd()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Hwnd()), EN_CHANGE),
+               reinterpret_cast<LPARAM>(Hwnd()));
+  writing_ = false;
   return true;
 }
 
-std::string EditBoxControl::Text() const {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd())) + 1, L'\0');
+std::string EditBox::Text() const {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Hwnd())) + 1, L'\0');
   text.resize(
-      static_cast<std::size_t>(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size()))));
+      static_cast<std::size_t>(GetWindowTextW(Hwnd(), text.data(), static_cast<int>(text.size()))));
   return ToGbk(text);
 }
 
-Selection EditBoxControl::selection() const {
+Selection EditBox::CurrentSelection() const {
   DWORD start = 0;
   DWORD end = 0;
-  SendMessageW(hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  SendMessageW(Hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   return {static_cast<int>(start), static_cast<int>(end - start)};
 }
 
-void EditBoxControl::AnnounceChange() {
-  SendMessageW(GetParent(hwnd()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd()), EN_CHANGE),
-               reinterpret_cast<LPARAM>(hwnd()));
-}
-
-HBRUSH EditBoxControl::PrepareColours(HDC dc) const {
+bool EditBox::Notified(UINT message, WPARAM wParam, LRESULT& result) {
+  if (message == WM_COMMAND) {
+    if (HIWORD(wParam) != EN_CHANGE) return false;
+    if (created_ && !replacing_) owner_.Reporter().EditBoxChanged(owner_.Id(), Unit(), !writing_);
+    result = 0;
+    return true;
+  }
+  auto dc = reinterpret_cast<HDC>(wParam);
   SetTextColor(dc, ToColorRef(settings_.textColour));
   SetBkColor(dc, ToColorRef(settings_.backColour));
-  return brush_;
+  result = reinterpret_cast<LRESULT>(brush_);
+  return true;
 }
 
-LRESULT EditBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT EditBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCALCSIZE:
       return CalculateSize(wParam, lParam);
@@ -91,7 +104,7 @@ LRESULT EditBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFONT: {
       // The line height follows the font.
       const LRESULT result = CallOriginal(message, wParam, lParam);
-      SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0,
+      SetWindowPos(Hwnd(), nullptr, 0, 0, 0, 0,
                    SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
       return result;
     }
@@ -100,7 +113,7 @@ LRESULT EditBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-LRESULT EditBoxControl::CalculateSize(WPARAM wParam, LPARAM lParam) {
+LRESULT EditBox::CalculateSize(WPARAM wParam, LPARAM lParam) {
   // Either form of the message starts with the window rectangle and ends with the client's.
   RECT* rect = reinterpret_cast<RECT*>(lParam);
   const RECT window = *rect;
@@ -114,8 +127,8 @@ LRESULT EditBoxControl::CalculateSize(WPARAM wParam, LPARAM lParam) {
   return result;
 }
 
-void EditBoxControl::PaintBands() {
-  HDC dc = GetWindowDC(hwnd());
+void EditBox::PaintBands() {
+  HDC dc = GetWindowDC(Hwnd());
   if (dc == nullptr) return;
   const RECT above{inside_.left, inside_.top, inside_.right,
                    std::min(textArea_.top, inside_.bottom)};
@@ -123,34 +136,34 @@ void EditBoxControl::PaintBands() {
                    inside_.bottom};
   if (above.bottom > above.top) FillRect(dc, &above, brush_);
   if (below.bottom > below.top) FillRect(dc, &below, brush_);
-  ReleaseDC(hwnd(), dc);
+  ReleaseDC(Hwnd(), dc);
 }
 
-LRESULT EditBoxControl::HitTest(LRESULT hit, LPARAM lParam) const {
+LRESULT EditBox::HitTest(LRESULT hit, LPARAM lParam) const {
   if (hit == HTVSCROLL || hit == HTHSCROLL) return hit;
   RECT window;
-  GetWindowRect(hwnd(), &window);
+  GetWindowRect(Hwnd(), &window);
   const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   if (!PtInRect(&window, point)) return hit;
   if (textArea_.contains(point.x - window.left, point.y - window.top)) return hit;
   return HTBORDER;
 }
 
-int EditBoxControl::LineHeight() {
+int EditBox::LineHeight() {
   auto font = reinterpret_cast<HFONT>(CallOriginal(WM_GETFONT, 0, 0));
-  HDC dc = GetDC(hwnd());
+  HDC dc = GetDC(Hwnd());
   if (dc == nullptr) return 0;
   HGDIOBJ previous = SelectObject(dc, font != nullptr ? font : GetStockObject(SYSTEM_FONT));
   SIZE size{};
   GetTextExtentPoint32W(dc, L"W", 1, &size);
   SelectObject(dc, previous);
-  ReleaseDC(hwnd(), dc);
+  ReleaseDC(Hwnd(), dc);
   return size.cy;
 }
 
-void EditBoxControl::Gone() { FreeBrush(); }
+void EditBox::Gone() { FreeBrush(); }
 
-void EditBoxControl::FreeBrush() {
+void EditBox::FreeBrush() {
   if (brush_ != nullptr) DeleteObject(std::exchange(brush_, nullptr));
 }
 

@@ -1,30 +1,34 @@
-// An edit box of the EditBox kind on the toolkit's line edit.
+// An edit box of the EditBox kind on the toolkit's line edit: its settings, its one-line
+// layout, its change and focus reports, and the quiet replacement of its text by a write.
 #pragma once
 
 #include <QLineEdit>
 #include <optional>
 
 #include "runtime/binding.h"
-#include "runtime/description.h"
 #include "runtime/one_line.h"
 
 namespace runtime::qt {
 
-class EditBoxWidget final : public QLineEdit, public NativeEditBox {
+class EditBox final : public QLineEdit, public NativeControl, public NativeEditBox {
  public:
   // The most characters a user may type where the settings leave it to the window system.
   static constexpr int kSystemMaxLength = static_cast<int>(kMaxCharacters);
 
-  EditBoxWidget(QWidget* parent, Runtime& runtime, WindowId window, UnitId unit,
-                const EditBoxSettings& settings);
+  EditBox(QWidget* parent, Host& host, WindowId window, const RegisteredUnit& unit);
 
-  bool ReplaceText(std::string_view gbk) override;
+  UnitId Unit() const override { return unit_; }
+  void PlaceBelow(NativeControl* above) override;
+  void Show() override { show(); }
+  void TakeFocus() override { setFocus(Qt::OtherFocusReason); }
+  NativeEditBox* AsEditBox() override { return this; }
+
+  bool WriteContent(std::string_view gbk) override;
   std::string Text() const override;
-  Selection selection() const override;
-  void AnnounceChange() override;
+  Selection CurrentSelection() const override;
 
   // The single text line inside the edge, in widget coordinates.
-  QRect textArea() const;
+  QRect TextArea() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -41,16 +45,19 @@ class EditBoxWidget final : public QLineEdit, public NativeEditBox {
     int position = 0;
     int anchor = 0;
   };
-  Caret caret() const;
-  void restore(const Caret& caret);
+  Caret CurrentCaret() const;
+  void Restore(const Caret& caret);
+  // Every change of the text reaches the runtime here, the user's and a write's alike.
+  void Changed(bool byUser);
 
-  void applyOneLineLayout();
-  bool inBand(const QPointF& point) const;
+  void ApplyOneLineLayout();
+  bool InBand(const QPointF& point) const;
 
-  Runtime& runtime_;
+  Host& host_;
   WindowId window_;
   UnitId unit_;
   bool hideSelection_;
+  bool replacing_ = false;  // a write is replacing the text: its own change report follows
   Rect textArea_{};
   std::optional<Caret> kept_;
 };

@@ -1,6 +1,6 @@
-#include "runtime/styles.h"
+#include "runtime/win32/styles.h"
 
-namespace runtime {
+namespace runtime::win32 {
 
 NativeStyle WindowStyle(const WindowSettings& s, bool disabled) {
   NativeStyle out;
@@ -82,4 +82,4 @@ std::uint32_t ComputeButtonStyle(const ButtonSettings& s, bool disabled, bool ta
   return st;
 }
 
-}  // namespace runtime
+}  // namespace runtime::win32

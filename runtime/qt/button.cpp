@@ -1,10 +1,9 @@
-#include "runtime/qt/wrap_button.h"
+#include "runtime/qt/button.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "runtime/qt/gbk_codec.h"
-#include "runtime/runtime.h"
+#include "runtime/qt/text_codec.h"
 
 namespace runtime::qt {
 namespace {
@@ -21,37 +20,44 @@ int AlignmentFlags(const ButtonSettings& settings) {
 
 }  // namespace
 
-WrapButton::WrapButton(QWidget* parent, Runtime& runtime, WindowId window, UnitId unit,
-                       const ButtonSettings& settings)
+Button::Button(QWidget* parent, Host& host, WindowId window, const RegisteredUnit& unit)
     : QPushButton(parent),
-      runtime_(runtime),
+      host_(host),
       window_(window),
-      unit_(unit),
-      caption_(FromGbk(settings.caption)),
-      flags_(AlignmentFlags(settings)) {
+      unit_(unit.id()),
+      caption_(FromGbk(unit.button().caption)),
+      flags_(AlignmentFlags(unit.button())) {
   // The caption is drawn here, not given to the push button: the button would neither wrap it
   // nor leave "&" alone.
   setAccessibleName(caption_);
   setAutoDefault(false);
-  setDefault(settings.buttonType == 1);
+  setDefault(unit.button().buttonType == 1);
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QAbstractButton::clicked, this,
-          [this] { runtime_.DeliverEvent(window_, unit_, event::kClick); });
+          [this] { host_.DeliverEvent(window_, unit_, event::kClick); });
 }
 
-QRect WrapButton::captionArea() const {
+void Button::PlaceBelow(NativeControl* above) {
+  if (auto* widget = dynamic_cast<QWidget*>(above)) {
+    stackUnder(widget);
+  } else {
+    raise();
+  }
+}
+
+QRect Button::CaptionArea() const {
   QStyleOptionButton option;
   initStyleOption(&option);
   return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
 }
 
-void WrapButton::paintEvent(QPaintEvent*) {
+void Button::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionButton option;
   initStyleOption(&option);
   option.text.clear();
   painter.drawControl(QStyle::CE_PushButton, option);
-  QRect area = captionArea();
+  QRect area = CaptionArea();
   if (isDown()) {
     area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
@@ -59,14 +65,14 @@ void WrapButton::paintEvent(QPaintEvent*) {
   painter.drawItemText(area, flags_, palette(), isEnabled(), caption_, QPalette::ButtonText);
 }
 
-void WrapButton::focusInEvent(QFocusEvent* event) {
+void Button::focusInEvent(QFocusEvent* event) {
   QPushButton::focusInEvent(event);
-  runtime_.DeliverEvent(window_, unit_, event::kFocusGained);
+  host_.ControlFocusChanged(window_, unit_, true);
 }
 
-void WrapButton::focusOutEvent(QFocusEvent* event) {
+void Button::focusOutEvent(QFocusEvent* event) {
   QPushButton::focusOutEvent(event);
-  runtime_.DeliverEvent(window_, unit_, event::kFocusLost);
+  host_.ControlFocusChanged(window_, unit_, false);
 }
 
 }  // namespace runtime::qt

@@ -1,4 +1,4 @@
-#include "runtime/qt/key_translation.h"
+#include "runtime/qt/keys.h"
 
 namespace runtime::qt {
 

@@ -1,4 +1,4 @@
-#include "runtime/win32/gbk_codec.h"
+#include "runtime/win32/text_codec.h"
 
 #include <windows.h>
 

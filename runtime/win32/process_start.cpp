@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "runtime/process.h"
-#include "runtime/win32/win32_binding.h"
+#include "runtime/win32/binding.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   runtime::win32::Win32Binding binding;

@@ -1,12 +1,12 @@
-// Native window styles derived from a unit's settings. The values are those of the Windows user
-// interface; the Windows binding applies them as they are, other bindings read the flags.
+// The Windows styles of windows and controls, from a unit's settings. Plain computations over the
+// system's documented values, free of the system's headers, so they are tested on any machine.
 #pragma once
 
 #include <cstdint>
 
 #include "runtime/description.h"
 
-namespace runtime {
+namespace runtime::win32 {
 
 namespace style {
 inline constexpr std::uint32_t kChild = 0x40000000;
@@ -77,4 +77,4 @@ EditBoxStyle ComputeEditBoxStyle(const EditBoxSettings& settings, bool disabled,
 std::uint32_t ComputeButtonStyle(const ButtonSettings& settings, bool disabled, bool tabStop,
                                  bool hasIcon = false, bool hasBitmap = false);
 
-}  // namespace runtime
+}  // namespace runtime::win32

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "runtime/process.h"
-#include "runtime/qt/qt_binding.h"
+#include "runtime/qt/binding.h"
 
 int main(int, char**) {
   // The command line is ignored; the toolkit must not act on options such as -style either.

@@ -1,4 +1,4 @@
-#include "runtime/qt/gbk_codec.h"
+#include "runtime/qt/text_codec.h"
 
 #include <iconv.h>
 

@@ -9,8 +9,8 @@ namespace runtime::win32 {
 class Win32Binding : public Binding {
  public:
   void EnterProgramFolder() override;
-  std::unique_ptr<NativeWindow> BuildWindow(const RegisteredWindow& window, Runtime& runtime,
-                                            std::string& error) override;
+  std::unique_ptr<NativeWindow> MakeWindow(const RegisteredWindow& window, Host& host,
+                                           std::string& error) override;
   std::optional<int> RunMessageLoop(std::string& error) override;
   void PostQuit(int code) override;
   void ShowFailure(const std::string& message) override;

@@ -1,7 +1,6 @@
-#include "runtime/win32/key_translation.h"
+#include "runtime/win32/keys.h"
 
-#include "runtime/runtime.h"
-#include "runtime/win32/main_window.h"
+#include "runtime/win32/window.h"
 
 namespace runtime::win32 {
 namespace {
@@ -40,9 +39,9 @@ KeyPress TranslateKey(const MSG& message) {
 bool RouteKeyMessage(const MSG& message) {
   if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
   if (message.hwnd == nullptr) return false;
-  Win32NativeWindow* window = Win32NativeWindow::FromHandle(GetAncestor(message.hwnd, GA_ROOT));
+  Window* window = Window::FromHandle(GetAncestor(message.hwnd, GA_ROOT));
   if (window == nullptr) return false;
-  return window->runtime().HandleKey(window->id(), TranslateKey(message));
+  return window->Reporter().HandleKey(window->Id(), TranslateKey(message));
 }
 
 }  // namespace runtime::win32

@@ -1,4 +1,4 @@
-#include "runtime/qt/edit_box_widget.h"
+#include "runtime/qt/edit_box.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -8,18 +8,19 @@
 #include <utility>
 
 #include "runtime/qt/colours.h"
-#include "runtime/qt/gbk_codec.h"
-#include "runtime/runtime.h"
+#include "runtime/qt/text_codec.h"
 
 namespace runtime::qt {
 
-EditBoxWidget::EditBoxWidget(QWidget* parent, Runtime& runtime, WindowId window, UnitId unit,
-                             const EditBoxSettings& settings)
+EditBox::EditBox(QWidget* parent, Host& host, WindowId window, const RegisteredUnit& unit)
     : QLineEdit(parent),
-      runtime_(runtime),
+      host_(host),
       window_(window),
-      unit_(unit),
-      hideSelection_(settings.hideSelection) {
+      unit_(unit.id()),
+      hideSelection_(unit.editBox().hideSelection) {
+  const EditBoxSettings& settings = unit.editBox();
+  // A screen reader names a box by its name in the description.
+  setAccessibleName(FromGbk(unit.description->name));
   setFrame(settings.border != 0);
   QPalette colours = palette();
   colours.setColor(QPalette::Text, ToQColor(settings.textColour, colours));
@@ -36,48 +37,61 @@ EditBoxWidget::EditBoxWidget(QWidget* parent, Runtime& runtime, WindowId window,
   setSelection(settings.selStart, settings.selLength);
   if (settings.selLength == 0) setCursorPosition(settings.selStart);
   setMouseTracking(true);
-  connect(this, &QLineEdit::textChanged, this, [this] { AnnounceChange(); });
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!replacing_) Changed(true);
+  });
 }
 
-bool EditBoxWidget::ReplaceText(std::string_view gbk) {
+void EditBox::PlaceBelow(NativeControl* above) {
+  if (auto* widget = dynamic_cast<QWidget*>(above)) {
+    stackUnder(widget);
+  } else {
+    raise();
+  }
+}
+
+bool EditBox::WriteContent(std::string_view gbk) {
   const QString text = FromGbk(gbk);
   if (static_cast<std::size_t>(text.size()) > kMaxCharacters) return false;
   // A written text is never cut by the typing limit.
   if (text.size() > maxLength()) setMaxLength(static_cast<int>(text.size()));
   kept_.reset();
+  replacing_ = true;
   setText(text);
+  replacing_ = false;
   deselect();
   home(false);
+  Changed(false);
   return true;
 }
 
-std::string EditBoxWidget::Text() const { return ToGbk(text()); }
+std::string EditBox::Text() const { return ToGbk(text()); }
 
-Selection EditBoxWidget::selection() const {
-  const Caret now = kept_.value_or(caret());
+Selection EditBox::CurrentSelection() const {
+  const Caret now = kept_.value_or(CurrentCaret());
   return {std::min(now.position, now.anchor), std::abs(now.position - now.anchor)};
 }
 
-EditBoxWidget::Caret EditBoxWidget::caret() const {
+EditBox::Caret EditBox::CurrentCaret() const {
   if (!hasSelectedText()) return {cursorPosition(), cursorPosition()};
   const int start = selectionStart();
   const int end = selectionEnd();
   return cursorPosition() == start ? Caret{start, end} : Caret{end, start};
 }
 
-void EditBoxWidget::restore(const Caret& caret) {
+void EditBox::Restore(const Caret& caret) {
   setSelection(caret.anchor, caret.position - caret.anchor);
   if (caret.position == caret.anchor) setCursorPosition(caret.position);
 }
 
-void EditBoxWidget::AnnounceChange() { runtime_.EditBoxChanged(window_, unit_); }
+void EditBox::Changed(bool byUser) { host_.EditBoxChanged(window_, unit_, byUser); }
 
-QRect EditBoxWidget::textArea() const {
+QRect EditBox::TextArea() const {
   return QRect(QPoint(textArea_.left, textArea_.top),
                QPoint(textArea_.right - 1, textArea_.bottom - 1));
 }
 
-void EditBoxWidget::applyOneLineLayout() {
+void EditBox::ApplyOneLineLayout() {
   QStyleOptionFrame option;
   initStyleOption(&option);
   const int edge =
@@ -93,73 +107,73 @@ void EditBoxWidget::applyOneLineLayout() {
   setTextMargins(0, above, 0, below);
 }
 
-bool EditBoxWidget::inBand(const QPointF& point) const {
+bool EditBox::InBand(const QPointF& point) const {
   return !textArea_.contains(static_cast<int>(point.x()), static_cast<int>(point.y()));
 }
 
-void EditBoxWidget::resizeEvent(QResizeEvent* event) {
-  applyOneLineLayout();
+void EditBox::resizeEvent(QResizeEvent* event) {
+  ApplyOneLineLayout();
   QLineEdit::resizeEvent(event);
 }
 
-void EditBoxWidget::changeEvent(QEvent* event) {
+void EditBox::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-    applyOneLineLayout();
+    ApplyOneLineLayout();
   }
   QLineEdit::changeEvent(event);
 }
 
-void EditBoxWidget::mousePressEvent(QMouseEvent* event) {
+void EditBox::mousePressEvent(QMouseEvent* event) {
   // The bands above and below the line are border: a press there leaves the caret alone.
-  if (inBand(event->position())) {
+  if (InBand(event->position())) {
     event->accept();
     return;
   }
   QLineEdit::mousePressEvent(event);
 }
 
-void EditBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (inBand(event->position())) {
+void EditBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (InBand(event->position())) {
     event->accept();
     return;
   }
   QLineEdit::mouseDoubleClickEvent(event);
 }
 
-void EditBoxWidget::mouseMoveEvent(QMouseEvent* event) {
+void EditBox::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() == Qt::NoButton) {
-    setCursor(inBand(event->position()) ? Qt::ArrowCursor : Qt::IBeamCursor);
+    setCursor(InBand(event->position()) ? Qt::ArrowCursor : Qt::IBeamCursor);
   }
   QLineEdit::mouseMoveEvent(event);
 }
 
 // Gaining the focus leaves the caret and the selection as they were, whatever the reason: the
 // line edit would select everything when the focus comes by the keyboard.
-void EditBoxWidget::focusInEvent(QFocusEvent* event) {
+void EditBox::focusInEvent(QFocusEvent* event) {
   const Qt::FocusReason reason = event->reason();
   const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                           reason == Qt::ShortcutFocusReason;
   QFocusEvent plain(QEvent::FocusIn, byKeyboard ? Qt::OtherFocusReason : reason);
   QLineEdit::focusInEvent(&plain);
-  if (const std::optional<Caret> caret = std::exchange(kept_, std::nullopt)) restore(*caret);
-  runtime_.DeliverEvent(window_, unit_, event::kFocusGained);
+  if (const std::optional<Caret> caret = std::exchange(kept_, std::nullopt)) Restore(*caret);
+  host_.ControlFocusChanged(window_, unit_, true);
 }
 
 // Losing the focus keeps the selection: hidden until the focus comes back, or left in view where
 // the settings say so. A context menu takes the focus without touching either.
-void EditBoxWidget::focusOutEvent(QFocusEvent* event) {
+void EditBox::focusOutEvent(QFocusEvent* event) {
   const bool toPopup = event->reason() == Qt::PopupFocusReason;
-  const Caret before = caret();
+  const Caret before = CurrentCaret();
   QLineEdit::focusOutEvent(event);
   if (!toPopup) {
     if (hideSelection_) {
       deselect();
       kept_ = before;
     } else {
-      restore(before);
+      Restore(before);
     }
   }
-  runtime_.DeliverEvent(window_, unit_, event::kFocusLost);
+  host_.ControlFocusChanged(window_, unit_, false);
 }
 
 }  // namespace runtime::qt

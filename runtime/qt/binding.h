@@ -16,8 +16,8 @@ class QtBinding : public Binding {
   ~QtBinding() override;
 
   void EnterProgramFolder() override;
-  std::unique_ptr<NativeWindow> BuildWindow(const RegisteredWindow& window, Runtime& runtime,
-                                            std::string& error) override;
+  std::unique_ptr<NativeWindow> MakeWindow(const RegisteredWindow& window, Host& host,
+                                           std::string& error) override;
   std::optional<int> RunMessageLoop(std::string& error) override;
   void PostQuit(int code) override;
   void ShowFailure(const std::string& message) override;

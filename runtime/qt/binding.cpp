@@ -1,0 +1,59 @@
+#include "runtime/qt/binding.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "runtime/qt/window.h"
+
+namespace runtime::qt {
+
+QtBinding::QtBinding() : icon_(QStringLiteral(":/DEFAULT_ICON")) {
+  if (translations_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&translations_);
+  }
+}
+
+QtBinding::~QtBinding() { QCoreApplication::removeTranslator(&translations_); }
+
+QFont QtBinding::DefaultGuiFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  font.setPixelSize(12);
+  return font;
+}
+
+void QtBinding::EnterProgramFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return;
+  std::filesystem::current_path(program.parent_path(), error);
+}
+
+std::unique_ptr<NativeWindow> QtBinding::MakeWindow(const RegisteredWindow& window, Host& host,
+                                                    std::string&) {
+  return std::make_unique<Window>(window, host, icon_, DefaultGuiFont());
+}
+
+std::optional<int> QtBinding::RunMessageLoop(std::string&) { return QApplication::exec(); }
+
+void QtBinding::PostQuit(int code) { QCoreApplication::exit(code); }
+
+void QtBinding::ShowFailure(const std::string& message) {
+  std::fprintf(stderr, "code-extractor: %s\n", message.c_str());
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("code-extractor"),
+                  QString::fromStdString(message), QMessageBox::Ok);
+  box.exec();
+}
+
+void QtBinding::EndProcess(std::uint32_t status) {
+  std::fflush(nullptr);
+  std::exit(static_cast<int>(status));
+}
+
+}  // namespace runtime::qt

@@ -1,0 +1,39 @@
+// A push button of the Button kind on the toolkit's push button: its caption wraps within its
+// width, between CJK characters too, placed by the button's alignment settings; its clicks and
+// focus changes reach the runtime.
+#pragma once
+
+#include <QPushButton>
+
+#include "runtime/binding.h"
+
+namespace runtime::qt {
+
+class Button final : public QPushButton, public NativeControl {
+ public:
+  Button(QWidget* parent, Host& host, WindowId window, const RegisteredUnit& unit);
+
+  UnitId Unit() const override { return unit_; }
+  void PlaceBelow(NativeControl* above) override;
+  void Show() override { show(); }
+  void TakeFocus() override { setFocus(Qt::OtherFocusReason); }
+
+  const QString& Caption() const { return caption_; }
+  // Where the caption is drawn and how it is laid out there.
+  QRect CaptionArea() const;
+  int CaptionFlags() const { return flags_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  Host& host_;
+  WindowId window_;
+  UnitId unit_;
+  QString caption_;
+  int flags_ = 0;
+};
+
+}  // namespace runtime::qt

@@ -1,0 +1,177 @@
+#include "runtime/qt/window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "runtime/qt/button.h"
+#include "runtime/qt/colours.h"
+#include "runtime/qt/edit_box.h"
+#include "runtime/qt/keys.h"
+#include "runtime/qt/text_codec.h"
+
+namespace runtime::qt {
+namespace {
+
+// The frame and caption buttons the window's settings ask for.
+Qt::WindowFlags FlagsFor(const WindowSettings& settings) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+  if (settings.border == 0) return flags | Qt::FramelessWindowHint;
+  const bool toolWindow = settings.border == 3 || settings.border == 4;
+  if (*settings.title != '\0' || settings.controlBox) flags |= Qt::WindowTitleHint;
+  if (settings.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (settings.minButton) flags |= Qt::WindowMinimizeButtonHint;
+  if (settings.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+  if (toolWindow) flags |= Qt::Tool;
+  if (settings.alwaysOnTop) flags |= Qt::WindowStaysOnTopHint;
+  return flags;
+}
+
+}  // namespace
+
+WindowWidget::WindowWidget(Host& host, WindowId window) : host_(host), window_(window) {
+  setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void WindowWidget::SetPlace(Point origin, int width, int height) {
+  origin_ = origin;
+  outerWidth_ = width;
+  outerHeight_ = height;
+  // Until a window manager adds a frame, the window itself is the outer rectangle.
+  setFixedSize(width, height);
+  move(origin.x, origin.y);
+}
+
+void WindowWidget::CorrectFrameOnce() {
+  if (frameCorrected_ || !isVisible()) return;
+  const QRect frame = frameGeometry();
+  const QRect client = geometry();
+  if (frame.size() == client.size()) return;
+  frameCorrected_ = true;
+  setFixedSize(outerWidth_ - (frame.width() - client.width()),
+               outerHeight_ - (frame.height() - client.height()));
+  move(origin_.x, origin_.y);
+}
+
+bool WindowWidget::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      if (HandleKey(*static_cast<QKeyEvent*>(event))) return true;
+      break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+      CorrectFrameOnce();
+      break;
+    default:
+      break;
+  }
+  return QWidget::event(event);
+}
+
+// Every key press aimed at a control passes through the window first.
+bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const auto& key = *static_cast<QKeyEvent*>(event);
+  if (HandleKey(key)) return true;
+  // Alt with a character is a command key for the window, never typed text.
+  const Qt::KeyboardModifiers mods = key.modifiers();
+  return mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier) &&
+         !key.text().isEmpty() && dynamic_cast<EditBox*>(watched) != nullptr;
+}
+
+bool WindowWidget::HandleKey(const QKeyEvent& key) {
+  if (host_.HandleKey(window_, TranslateKey(key))) return true;
+  if (!IsCloseKey(key)) return false;
+  close();
+  return true;
+}
+
+void WindowWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow()) {
+      host_.WindowActivated(window_);
+    } else {
+      host_.WindowDeactivated(window_);
+    }
+  }
+  QWidget::changeEvent(event);
+}
+
+Window::Window(const RegisteredWindow& window, Host& host, const QIcon& icon, const QFont& font)
+    : host_(host), id_(window.id), font_(font), widget_(new WindowWidget(host, window.id)) {
+  const WindowSettings& settings = window.windowUnit().window();
+  const UnitDescription& d = *window.windowUnit().description;
+  widget_->setWindowFlags(FlagsFor(settings));
+  widget_->setWindowTitle(FromGbk(settings.title));
+  widget_->setWindowIcon(icon);
+  widget_->setFont(font);
+  QPalette palette = widget_->palette();
+  palette.setColor(QPalette::Window, ToQColor(settings.backColour, palette));
+  widget_->setPalette(palette);
+  widget_->setAutoFillBackground(true);
+  widget_->setEnabled(!d.disabled);
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  widget_->SetPlace(
+      WindowOrigin(settings.startPosition, d.geometry.left, d.geometry.top, screen.width(),
+                   screen.height(), d.geometry.width, d.geometry.height),
+      d.geometry.width, d.geometry.height);
+  // A widget reports its end before the guarded pointer to it clears itself.
+  gone_ = QObject::connect(widget_, &QObject::destroyed, [this] {
+    widget_ = nullptr;
+    host_.NativeWindowDestroyed(id_);  // the runtime lets go of this object here
+  });
+}
+
+Window::~Window() {
+  QObject::disconnect(gone_);
+  delete widget_;  // null once the user closed it
+}
+
+NativeControl* Window::MakeControl(const RegisteredUnit& unit, NativeControl* parent,
+                                   std::string& error) {
+  QWidget* parentWidget = parent != nullptr ? dynamic_cast<QWidget*>(parent) : widget_.data();
+  QWidget* widget = nullptr;
+  NativeControl* control = nullptr;
+  switch (unit.kind()) {
+    case Kind::EditBox: {
+      auto* box = new EditBox(parentWidget, host_, id_, unit);
+      widget = box;
+      control = box;
+      break;
+    }
+    case Kind::Button: {
+      auto* button = new Button(parentWidget, host_, id_, unit);
+      widget = button;
+      control = button;
+      break;
+    }
+    case Kind::Window:
+      error = "a window cannot be a control";
+      return nullptr;
+  }
+  const UnitDescription& u = *unit.description;
+  widget->setFont(font_);
+  widget->setGeometry(u.geometry.left, u.geometry.top, u.geometry.width, u.geometry.height);
+  widget->setEnabled(!u.disabled);
+  widget->setFocusPolicy(u.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  widget->setVisible(false);
+  widget->installEventFilter(widget_);
+  return control;
+}
+
+void Window::Show() {
+  if (widget_ == nullptr) return;
+  widget_->show();
+  widget_->raise();
+  widget_->activateWindow();
+}
+
+NativeControl* Window::FocusedControl() const {
+  return widget_ != nullptr ? dynamic_cast<NativeControl*>(widget_->focusWidget()) : nullptr;
+}
+
+void Window::RequestClose() {
+  if (widget_ != nullptr) widget_->close();
+}
+
+}  // namespace runtime::qt

@@ -1,0 +1,80 @@
+#include "runtime/win32/binding.h"
+
+#include <windows.h>
+
+#include "runtime/placement.h"
+#include "runtime/win32/keys.h"
+#include "runtime/win32/styles.h"
+#include "runtime/win32/text_codec.h"
+#include "runtime/win32/window.h"
+
+namespace runtime::win32 {
+namespace {
+
+HICON LoadProgramIcon(int size) {
+  return static_cast<HICON>(
+      LoadImageW(GetModuleHandleW(nullptr), L"DEFAULT_ICON", IMAGE_ICON, size, size, 0));
+}
+
+}  // namespace
+
+void Win32Binding::EnterProgramFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return;
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  const std::size_t slash = path.rfind(L'\\');
+  if (slash == std::wstring::npos) return;
+  // A program in a drive's root keeps the backslash: "C:" alone names a drive's current folder.
+  path.resize(slash > 0 && path[slash - 1] == L':' ? slash + 1 : slash);
+  SetCurrentDirectoryW(path.c_str());
+}
+
+std::unique_ptr<NativeWindow> Win32Binding::MakeWindow(const RegisteredWindow& registered,
+                                                       Host& host, std::string& error) {
+  const WindowSettings& settings = registered.windowUnit().window();
+  const UnitDescription& d = *registered.windowUnit().description;
+  auto window = std::make_unique<Window>(host, registered.id, settings.backColour);
+  const Point origin = WindowOrigin(settings.startPosition, d.geometry.left, d.geometry.top,
+                                    GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                    d.geometry.width, d.geometry.height);
+  const RECT outer{origin.x, origin.y, origin.x + d.geometry.width, origin.y + d.geometry.height};
+  if (const DWORD code =
+          window->Create(FromGbk(settings.title), WindowStyle(settings, d.disabled), outer)) {
+    error = "system error " + std::to_string(code);
+    return nullptr;
+  }
+  window->SetIcons(LoadProgramIcon(32), LoadProgramIcon(16));
+  return window;
+}
+
+std::optional<int> Win32Binding::RunMessageLoop(std::string& error) {
+  MSG message{};
+  for (;;) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0) return static_cast<int>(message.wParam);
+    if (got == -1) {
+      error = "no message could be taken (system error " + std::to_string(GetLastError()) + ")";
+      return std::nullopt;
+    }
+    if (RouteKeyMessage(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+void Win32Binding::PostQuit(int code) { PostQuitMessage(code); }
+
+void Win32Binding::ShowFailure(const std::string& message) {
+  MessageBoxW(nullptr, FromUtf8(message).c_str(), L"code-extractor", MB_OK | MB_ICONERROR);
+}
+
+void Win32Binding::EndProcess(std::uint32_t status) { ExitProcess(status); }
+
+}  // namespace runtime::win32
