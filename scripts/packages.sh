@@ -5,6 +5,8 @@
 PROJECT_PACKAGES=(
   # build
   cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev clang-format
+  # the Linux program's Wayland side: the toolkit's platform interface, the Wayland client library
+  qt6-base-private-dev libwayland-dev
   # a display for running and testing without one, and the eyes to check it
   xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei
   # the accessibility bus that tests read the window through
@@ -15,6 +17,9 @@ PROJECT_PACKAGES=(
   g++-mingw-w64-x86-64 wine wine64
   # other programs the benchmark compares against
   yad zenity
+  # real desktops for the out-of-process tests: a window manager on X, and a Wayland
+  # compositor with XWayland and the toolkit's Wayland platform
+  openbox weston xwayland qt6-wayland
 )
 
 ensure_project_packages() {
