@@ -1,5 +1,6 @@
 """The common frame of a test: a private display, the program under test and its window."""
 import os
+import sys
 import unittest
 
 from harness.desktop import Desktop
@@ -31,10 +32,13 @@ def shown_windows(screen, program):
 
 
 class DisplayTestCase(unittest.TestCase):
-    """Each test gets its own desktop; every program it starts is killed at its end."""
+    """Each test gets its own desktop; every program it starts is killed at its end. The desktop
+    has the window manager the class names, none by default."""
+
+    WINDOW_MANAGER = None
 
     def setUp(self):
-        self.desktop = self.enterContext(Desktop())
+        self.desktop = self.enterContext(Desktop(self.WINDOW_MANAGER))
         self.display = self.desktop.display
         self.screen = Screen(self.display.name)
         self.addCleanup(self.screen.close)
@@ -53,3 +57,12 @@ class DisplayTestCase(unittest.TestCase):
     def assert_exits(self, program, status, timeout=EXIT_TIMEOUT):
         self.assertEqual(program.wait_exit(timeout), status,
                          f"exit status of pid {program.pid}; stderr:\n{program.stderr()}")
+
+
+def on_each_desktop(test_class):
+    """Class decorator: the tests run on the bare X server and again, as the class
+    <name>UnderOpenbox, on the same server managed by openbox."""
+    variant = type(f"{test_class.__name__}UnderOpenbox", (test_class,),
+                   {"WINDOW_MANAGER": "openbox", "__module__": test_class.__module__})
+    setattr(sys.modules[test_class.__module__], variant.__name__, variant)
+    return test_class
