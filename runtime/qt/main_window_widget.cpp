@@ -97,7 +97,7 @@ void QtNativeWindow::Show() {
 }
 
 void QtNativeWindow::FocusControl(UnitId unit) {
-  if (QWidget* target = control(unit)) target->setFocus(Qt::TabFocusReason);
+  if (QWidget* target = control(unit)) target->setFocus(Qt::OtherFocusReason);
 }
 
 std::optional<UnitId> QtNativeWindow::FocusedControl() const {
