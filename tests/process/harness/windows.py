@@ -41,11 +41,12 @@ class Screen:
         """Ids of the mapped top-level client windows, in stacking order (a window manager's
         frames stand for the clients they hold); only those of `pid` if given."""
         found = []
+        managed = self.window_manager_name() is not None
         for top in self.root.query_tree().children:
             try:
                 if top.get_attributes().map_state != X.IsViewable:
                     continue
-                window = self._client_in(top)
+                window = self._client_in(top) if managed else top
                 if window is None or (pid is not None and self.pid(window.id) != pid):
                     continue
             except Xlib.error.XError:
@@ -54,10 +55,8 @@ class Screen:
         return found
 
     def _client_in(self, top):
-        """The client window of a root child: itself on a bare display, else the child of the
-        frame that carries WM_STATE; None for a window manager's own windows."""
-        if self.window_manager_name() is None:
-            return top
+        """The client window in a window manager's frame: the one that carries WM_STATE; None
+        for the window manager's own windows."""
         wm_state = self.atom("WM_STATE")
         for window in [top, *top.query_tree().children]:
             if window.get_full_property(wm_state, wm_state) is not None:
