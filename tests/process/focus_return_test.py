@@ -39,13 +39,18 @@ class FocusReturnTest(DisplayTestCase):
         place = (client.x + SECOND_BOX[0], client.y + SECOND_BOX[1], *SECOND_BOX[2:])
         app = accessibility.application(self.pyatspi, program.pid)
 
+        seen = []
+
         def find():
+            seen.clear()
             for node in accessibility.descendants(app):
-                if (node.getRole() in (self.pyatspi.ROLE_TEXT, self.pyatspi.ROLE_ENTRY) and
-                        accessibility.extents(self.pyatspi, node) == place):
-                    return node
+                if node.getRole() in (self.pyatspi.ROLE_TEXT, self.pyatspi.ROLE_ENTRY):
+                    seen.append(accessibility.extents(self.pyatspi, node))
+                    if seen[-1] == place:
+                        return node
             return None
-        return wait_for(find, TIMEOUT, "the second edit box", interval=0.1), place
+        return wait_for(find, TIMEOUT, f"the second edit box at {place} (edit boxes at {seen})",
+                        interval=0.1), place
 
     def state_of(self, box):
         text = box.queryText()

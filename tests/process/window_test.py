@@ -2,6 +2,7 @@
 """The main window as the X server holds it: title, place, fixed size and icon, on the bare server
 and under a window manager. The command line changes none of it, not even options the toolkit
 would otherwise act on; nor do requests to resize, maximise or full-screen it."""
+import time
 import unittest
 
 from harness.input import xdotool
@@ -40,10 +41,12 @@ class MainWindowTest(DisplayTestCase):
                 self.screen.outer_geometry(window) == self.client_place(window))
 
     def assert_placed(self, window, what):
-        wait_for(lambda: self.placed(window), PLACE_TIMEOUT, f"{what}: frame at {PLACE}")
-        self.assertTrue(stays(lambda: self.placed(window), SETTLE),
-                        f"{what}: frame {self.screen.frame_geometry(window)}, client "
-                        f"{self.screen.outer_geometry(window)}")
+        """The frame at the outer rectangle and the client inside it, for a while on end: a
+        window manager may first carry out a request that the window then undoes."""
+        time.sleep(SETTLE)  # for the window manager to take up the request
+        wait_for(lambda: stays(lambda: self.placed(window), SETTLE), PLACE_TIMEOUT,
+                 f"{what}: frame at {PLACE} (now frame {self.screen.frame_geometry(window)}, "
+                 f"client {self.screen.outer_geometry(window)})")
 
     def test_window_as_the_x_server_holds_it(self):
         self.assertEqual(self.screen.size(), (1920, 1080))
