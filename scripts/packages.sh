@@ -7,6 +7,8 @@
 # there is no screen.
 PACKAGES_RUN_LINUX=(
   cmake ninja-build g++ pkg-config qt6-base-dev
+  # the Wayland side of the Linux program: the toolkit's platform interface, the client library
+  qt6-base-private-dev libwayland-dev
   # loaded by the program: the toolkit's translations, its Wayland platform, a CJK font
   qt6-translations-l10n qt6-wayland fonts-wqy-microhei
   xvfb xauth xdotool x11-utils imagemagick

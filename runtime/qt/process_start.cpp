@@ -1,17 +1,22 @@
-// Process start on Linux: the toolkit comes up without the real command line, then the
-// application runs.
+// Process start on Linux: the toolkit comes up without the real command line, on the platform
+// chosen for this desktop, then the application runs.
 #include <QApplication>
 
 #include "runtime/process.h"
 #include "runtime/qt/binding.h"
+#include "runtime/qt/normal_state_guard.h"
+#include "runtime/qt/platform_choice.h"
 
 int main(int, char**) {
+  runtime::qt::ApplyPlatformChoice();
   // The command line is ignored; the toolkit must not act on options such as -style either.
   static int argc = 1;
   static char name[] = "code-extractor";
   static char* argv[] = {name, nullptr};
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  runtime::qt::NormalStateGuard guard;
+  application.installEventFilter(&guard);
   runtime::qt::QtBinding binding;
   return static_cast<int>(runtime::RunApplication(binding));
 }

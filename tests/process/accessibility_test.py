@@ -1,28 +1,30 @@
 #!/usr/bin/python3
 """The window as a screen reader sees it over AT-SPI: nine push buttons named by their captions,
 where the description places them, and a display box that shows each button's hint text after a
-real mouse click on the button, with the caret before the first character."""
+real mouse click on the button, with the caret before the first character; on the bare X server
+and under a window manager, whose frame moves the client area."""
 import unittest
 
 from harness import accessibility
 from harness.hint_texts import expected_texts
 from harness.input import click
 from harness.layout import BUTTONS, DISPLAY_BOX
-from harness.session import DisplayTestCase
+from harness.session import DisplayTestCase, on_each_desktop
 from harness.waiting import wait_for
 
 TREE_TIMEOUT = 15
 TEXT_TIMEOUT = 5
 
 
+@on_each_desktop
 class AccessibilityTest(DisplayTestCase):
     def setUp(self):
         super().setUp()
         self.pyatspi = accessibility.connect(self.display, self.desktop.bus)
         self.program = self.start_program(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         window = self.window_of(self.program)
-        geometry = self.screen.outer_geometry(window)
-        self.origin = (geometry.x, geometry.y)
+        client = self.client_area(window)
+        self.origin = (client.x, client.y)
 
     def on_screen(self, left, top, width, height):
         return (self.origin[0] + left, self.origin[1] + top, width, height)

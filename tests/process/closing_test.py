@@ -1,16 +1,17 @@
 #!/usr/bin/python3
-"""Ways the main window closes, and keys that must not close it. Closing the window ends the
-program with status 0."""
+"""Ways the main window closes, and keys that must not close it, on the bare X server and under
+a window manager. Closing the window ends the program with status 0."""
 import unittest
 
 from harness.input import press
-from harness.session import DisplayTestCase
+from harness.session import DisplayTestCase, on_each_desktop
 from harness.waiting import stays
 
 # Long enough for the program to act on a key many times over.
 SETTLE = 0.5
 
 
+@on_each_desktop
 class ClosingTest(DisplayTestCase):
     def test_escape_closes(self):
         program = self.start_program()
@@ -27,6 +28,13 @@ class ClosingTest(DisplayTestCase):
                     stays(lambda: program.running() and self.screen.is_mapped(window), SETTLE),
                     f"{chord} closed the window")
         press(self.display, window, "Escape")
+        self.assert_exits(program, 0)
+
+    def test_alt_f4_closes(self):
+        """Under a window manager that binds it, the window manager's close request; on a bare
+        server the window's own."""
+        program = self.start_program()
+        press(self.display, self.window_of(program), "alt+F4")
         self.assert_exits(program, 0)
 
     def test_close_request_from_the_window_manager_closes(self):

@@ -1,9 +1,13 @@
 #!/usr/bin/python3
-"""The main window as the X server holds it: title, place, fixed size and icon. The command line
-changes none of it, not even options the toolkit would otherwise act on."""
+"""The main window as the X server holds it: title, place, fixed size and icon, on the bare server
+and under a window manager. The command line changes none of it, not even options the toolkit
+would otherwise act on; nor do requests to resize, maximise or full-screen it."""
+import time
 import unittest
 
-from harness.session import TITLE, DisplayTestCase
+from harness.input import xdotool
+from harness.session import TITLE, DisplayTestCase, on_each_desktop
+from harness.waiting import stays, wait_for
 from harness.windows import Geometry, legacy_title
 
 LAUNCHES = {
@@ -11,13 +15,39 @@ LAUNCHES = {
     "toolkit options": ["-reverse", "-style", "fusion", "-qwindowgeometry", "10x10+0+0",
                         "-platform", "offscreen"],
 }
-# Centred on the 1920x1080 screen; with no window manager the X window is the outer rectangle.
+# The outer rectangle, frame included, centred on the 1920x1080 screen.
 PLACE = Geometry(622, 424, 675, 231)
 ICON_SIZES = {(16, 16), (32, 32), (48, 48)}
 P_MIN_SIZE, P_MAX_SIZE = 1 << 4, 1 << 5
+PLACE_TIMEOUT = 5
+SETTLE = 0.5
+# _NET_WM_STATE actions and _NET_MOVERESIZE_WINDOW flags (EWMH).
+ADD = 1
+SOURCE_PAGER = 2
+MOVERESIZE_WIDTH_HEIGHT = (1 << 10) | (1 << 11) | (SOURCE_PAGER << 12)
 
 
+@on_each_desktop
 class MainWindowTest(DisplayTestCase):
+    def client_place(self, window):
+        """Where the client area must be: the outer rectangle less the frame's extents."""
+        left, right, top, bottom = self.screen.frame_extents(window)
+        return Geometry(PLACE.x + left, PLACE.y + top, PLACE.width - left - right,
+                        PLACE.height - top - bottom)
+
+    def placed(self, window):
+        """True when the frame is the outer rectangle and the client fills it less the frame."""
+        return (self.screen.frame_geometry(window) == PLACE and
+                self.screen.outer_geometry(window) == self.client_place(window))
+
+    def assert_placed(self, window, what):
+        """The frame at the outer rectangle and the client inside it, for a while on end: a
+        window manager may first carry out a request that the window then undoes."""
+        time.sleep(SETTLE)  # for the window manager to take up the request
+        wait_for(lambda: stays(lambda: self.placed(window), SETTLE), PLACE_TIMEOUT,
+                 f"{what}: frame at {PLACE} (now frame {self.screen.frame_geometry(window)}, "
+                 f"client {self.screen.outer_geometry(window)})")
+
     def test_window_as_the_x_server_holds_it(self):
         self.assertEqual(self.screen.size(), (1920, 1080))
         for launch, args in LAUNCHES.items():
@@ -26,15 +56,50 @@ class MainWindowTest(DisplayTestCase):
                 window = self.window_of(program)
                 self.assertEqual(self.screen.title(window), TITLE)
                 self.assertEqual(legacy_title(self.display, window), TITLE)
-                self.assertEqual(self.screen.outer_geometry(window), PLACE)
+                self.assert_placed(window, launch)
+                if self.WINDOW_MANAGER is None:
+                    self.assertEqual(self.screen.frame_extents(window), (0, 0, 0, 0))
+                else:
+                    self.assertNotEqual(self.screen.frame_extents(window), (0, 0, 0, 0))
 
+                client = self.client_place(window)
                 hints = self.screen.size_hints(window)
                 self.assertEqual(hints.flags & (P_MIN_SIZE | P_MAX_SIZE), P_MIN_SIZE | P_MAX_SIZE)
-                self.assertEqual((hints.min_width, hints.min_height), (675, 231))
-                self.assertEqual((hints.max_width, hints.max_height), (675, 231))
+                self.assertEqual((hints.min_width, hints.min_height), (client.width, client.height))
+                self.assertEqual((hints.max_width, hints.max_height), (client.width, client.height))
 
                 self.assertLessEqual(ICON_SIZES, set(self.screen.icon_sizes(window)))
                 program.kill()
+
+    def test_size_stays_fixed_against_resize_and_maximise_attempts(self):
+        program = self.start_program()
+        window = self.window_of(program)
+        self.assert_placed(window, "at start")
+        atom = self.screen.atom
+        attempts = {
+            "maximise (_NET_WM_STATE)": lambda: self.screen.send_client_message(
+                window, "_NET_WM_STATE", [ADD, atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                                          atom("_NET_WM_STATE_MAXIMIZED_HORZ"), SOURCE_PAGER]),
+            "full screen (_NET_WM_STATE)": lambda: self.screen.send_client_message(
+                window, "_NET_WM_STATE", [ADD, atom("_NET_WM_STATE_FULLSCREEN"), 0,
+                                          SOURCE_PAGER]),
+            "resize (_NET_MOVERESIZE_WINDOW)": lambda: self.screen.send_client_message(
+                window, "_NET_MOVERESIZE_WINDOW", [MOVERESIZE_WIDTH_HEIGHT, 0, 0, 900, 500]),
+        }
+        if self.WINDOW_MANAGER is not None:
+            # What a person does: openbox maximises a window on a double-click on its title.
+            attempts["title double-click"] = lambda: (
+                xdotool(self.display, "mousemove", "--sync", PLACE.x + PLACE.width // 2,
+                        PLACE.y + self.screen.frame_extents(window)[2] // 2),
+                xdotool(self.display, "click", "--repeat", "2", "1"))
+        for attempt, make in attempts.items():
+            with self.subTest(attempt=attempt):
+                make()
+                self.assert_placed(window, attempt)
+                states = self.screen.states(window)
+                self.assertFalse({"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ",
+                                  "_NET_WM_STATE_FULLSCREEN"} & set(states), states)
+        self.assertTrue(program.running())
 
 
 if __name__ == "__main__":

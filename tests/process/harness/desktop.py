@@ -1,15 +1,20 @@
-"""What a program finds on a user's desktop, less the window manager: a private X display, a
-session bus and a runtime folder of its own, so nothing reaches or starts services outside."""
+"""What a program finds on a user's desktop: a private X display, a session bus and a runtime
+folder of its own, so nothing reaches or starts services outside, and optionally a real window
+manager ("openbox"); without one the display is bare."""
 import os
 import tempfile
 from contextlib import ExitStack
 
 from harness.display import VirtualDisplay
 from harness.session_bus import SessionBus
+from harness.window_manager import Openbox
+
+WINDOW_MANAGERS = {"openbox": Openbox}
 
 
 class Desktop:
-    def __init__(self):
+    def __init__(self, window_manager=None):
+        self.window_manager = window_manager
         self._stack = ExitStack()
         self.display = None
         self.bus = None
@@ -21,6 +26,8 @@ class Desktop:
             os.chmod(self.runtime_dir, 0o700)
             self.display = stack.enter_context(VirtualDisplay())
             self.bus = stack.enter_context(SessionBus(self.display))
+            if self.window_manager:
+                stack.enter_context(WINDOW_MANAGERS[self.window_manager](self.display))
             self._stack = stack.pop_all()
         return self
 

@@ -21,3 +21,12 @@ def click(display, x, y):
     """Moves the pointer to the screen point and clicks the left button."""
     xdotool(display, "mousemove", "--sync", x, y)
     xdotool(display, "click", 1)
+
+
+def activate(display, window_id, managed):
+    """Makes the window the active one as a user's switch does: through the window manager when
+    there is one (_NET_ACTIVE_WINDOW), else by giving it the keyboard focus."""
+    if managed:
+        xdotool(display, "windowactivate", "--sync", window_id)
+    else:
+        xdotool(display, "windowfocus", "--sync", window_id)

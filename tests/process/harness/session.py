@@ -5,9 +5,10 @@ import unittest
 from harness.desktop import Desktop
 from harness.program import Program
 from harness.waiting import wait_for
-from harness.windows import Screen
+from harness.windows import Geometry, Screen
 
 TITLE = "Vellumire 代码提取器（VANTO论坛）（制作人：Orvane）（版本：0.1）"
+OUTER_SIZE = (675, 231)
 WINDOW_TIMEOUT = 15
 EXIT_TIMEOUT = 10
 
@@ -31,10 +32,13 @@ def shown_windows(screen, program):
 
 
 class DisplayTestCase(unittest.TestCase):
-    """Each test gets its own desktop; every program it starts is killed at its end."""
+    """Each test gets its own desktop; every program it starts is killed at its end. The desktop
+    has the window manager the class names, none by default."""
+
+    WINDOW_MANAGER = None
 
     def setUp(self):
-        self.desktop = self.enterContext(Desktop())
+        self.desktop = self.enterContext(Desktop(self.WINDOW_MANAGER))
         self.display = self.desktop.display
         self.screen = Screen(self.display.name)
         self.addCleanup(self.screen.close)
@@ -50,6 +54,29 @@ class DisplayTestCase(unittest.TestCase):
         self.assertEqual(len(windows), 1, f"pid {program.pid} shows several windows")
         return windows[0]
 
+    def client_area(self, window, timeout=WINDOW_TIMEOUT):
+        """The client area on the screen once the window has settled: its frame (the window
+        itself on a bare display) at the outer size, the client filling it less the frame."""
+        def settled():
+            frame = self.screen.frame_geometry(window)
+            left, right, top, bottom = self.screen.frame_extents(window)
+            client = self.screen.outer_geometry(window)
+            inside = Geometry(frame.x + left, frame.y + top, frame.width - left - right,
+                              frame.height - top - bottom)
+            return (frame.width, frame.height) == OUTER_SIZE and client == inside and client
+        return wait_for(settled, timeout, f"window {window} settled in its frame")
+
     def assert_exits(self, program, status, timeout=EXIT_TIMEOUT):
         self.assertEqual(program.wait_exit(timeout), status,
                          f"exit status of pid {program.pid}; stderr:\n{program.stderr()}")
+
+
+def on_each_desktop(test_class):
+    """Class decorator: the tests run on every desktop, each in a process of its own (the
+    accessibility library settles on one session bus per process). PROCESS_TEST_DESKTOP names
+    the desktop: "bare" (the default) or a window manager ("openbox"); ctest runs such a file as
+    process_<name> and process_<name>_openbox."""
+    desktop = os.environ.get("PROCESS_TEST_DESKTOP", "bare")
+    if desktop != "bare":
+        test_class.WINDOW_MANAGER = desktop
+    return test_class

@@ -1,5 +1,6 @@
-"""Top-level windows as the X server holds them, read and addressed through Xlib. There is no
-window manager on these displays, so every top-level window is a child of the root window."""
+"""Top-level windows as the X server holds them, read and addressed through Xlib. On a bare
+display every top-level window is a child of the root window; a window manager reparents each
+into a frame of its own, a child of the root."""
 import os
 import subprocess
 from dataclasses import dataclass
@@ -37,18 +38,74 @@ class Screen:
         return screen.width_in_pixels, screen.height_in_pixels
 
     def mapped_windows(self, pid=None):
-        """Ids of the mapped top-level windows, in stacking order; only those of `pid` if given."""
+        """Ids of the mapped top-level client windows, in stacking order (a window manager's
+        frames stand for the clients they hold); only those of `pid` if given."""
         found = []
-        for window in self.root.query_tree().children:
+        managed = self.window_manager_name() is not None
+        for top in self.root.query_tree().children:
             try:
-                if window.get_attributes().map_state != X.IsViewable:
+                if top.get_attributes().map_state != X.IsViewable:
                     continue
-                if pid is not None and self.pid(window.id) != pid:
+                window = self._client_in(top) if managed else top
+                if window is None or (pid is not None and self.pid(window.id) != pid):
                     continue
             except Xlib.error.XError:
                 continue  # gone meanwhile
             found.append(window.id)
         return found
+
+    def _client_in(self, top):
+        """The client window in a window manager's frame: the one that carries WM_STATE; None
+        for the window manager's own windows."""
+        wm_state = self.atom("WM_STATE")
+        for window in [top, *top.query_tree().children]:
+            if window.get_full_property(wm_state, wm_state) is not None:
+                return window
+        return None
+
+    def window_manager_name(self):
+        """_NET_WM_NAME of the window manager that says it manages the screen, or None."""
+        check = self.root.get_full_property(self.atom("_NET_SUPPORTING_WM_CHECK"), Xatom.WINDOW)
+        if not check:
+            return None
+        try:
+            return self.title(check.value[0])
+        except Xlib.error.XError:
+            return None
+
+    def frame_geometry(self, window_id):
+        """The outer rectangle as the user sees it: the window manager's frame around the
+        client, or the window itself on a bare display."""
+        window = self.window(window_id)
+        while True:
+            parent = window.query_tree().parent
+            if parent.id == self.root.id:
+                return self.outer_geometry(window.id)
+            window = parent
+
+    def frame_extents(self, window_id):
+        """_NET_FRAME_EXTENTS (left, right, top, bottom); zeros when no window manager set it."""
+        values = self._cardinals(window_id, "_NET_FRAME_EXTENTS")
+        return tuple(values) if len(values) == 4 else (0, 0, 0, 0)
+
+    def states(self, window_id):
+        """The names in the window's _NET_WM_STATE."""
+        prop = self.window(window_id).get_full_property(self.atom("_NET_WM_STATE"), Xatom.ATOM)
+        return [self.display.get_atom_name(a) for a in prop.value] if prop else []
+
+    def active_window(self):
+        values = self.root.get_full_property(self.atom("_NET_ACTIVE_WINDOW"), Xatom.WINDOW)
+        return values.value[0] if values and len(values.value) else None
+
+    def send_client_message(self, window_id, name, values):
+        """A client message to the root window about window_id, as pagers and tools send them
+        to the window manager (EWMH)."""
+        window = self.window(window_id)
+        message = xevent.ClientMessage(window=window, client_type=self.atom(name),
+                                       data=(32, (list(values) + [0] * 5)[:5]))
+        self.root.send_event(message, event_mask=X.SubstructureRedirectMask |
+                             X.SubstructureNotifyMask)
+        self.display.flush()
 
     def window(self, window_id):
         return self.display.create_resource_object("window", window_id)

@@ -1,0 +1,46 @@
+"""A real window manager on a test's X display: openbox, with its stock configuration and none of
+the user's, started and awaited until it manages the screen."""
+import os
+import subprocess
+import tempfile
+
+from harness.daemon import stop
+from harness.waiting import wait_for
+from harness.windows import Screen
+
+START_TIMEOUT = 15
+NAME = "Openbox"
+
+
+class Openbox:
+    def __init__(self, display):
+        self.display = display
+        self.process = None
+        self._config = None
+
+    def __enter__(self):
+        self._config = tempfile.TemporaryDirectory()
+        env = self.display.environment(XDG_CONFIG_HOME=self._config.name,
+                                       HOME=self._config.name)
+        self.process = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        screen = Screen(self.display.name)
+        try:
+            wait_for(lambda: self._managing(screen), START_TIMEOUT, "openbox managing the screen")
+        except BaseException:
+            self.__exit__()
+            raise
+        finally:
+            screen.close()
+        return self
+
+    def __exit__(self, *exc):
+        stop(self.process)
+        self._config.cleanup()
+        return False
+
+    def _managing(self, screen):
+        if self.process.poll() is not None:
+            raise AssertionError(f"openbox ended with status {self.process.returncode}")
+        return screen.window_manager_name() == NAME
