@@ -2,7 +2,9 @@
 // and captions below are stored as GBK bytes.
 #include "app/main_window.h"
 
-#include "app/click_routines.h"
+#include <iterator>
+
+#include "app/hint_buttons.h"
 #include "runtime/description_check.h"
 
 namespace app {
@@ -10,8 +12,8 @@ namespace {
 
 using runtime::ButtonSettings;
 using runtime::EditBoxSettings;
-using runtime::EventBinding;
 using runtime::Kind;
+using runtime::Routine;
 using runtime::SettingsRecord;
 using runtime::UnitDescription;
 using runtime::WindowSettings;
@@ -23,70 +25,102 @@ constexpr WindowSettings kMainWindowSettings{
 // 编辑框2 carries a complete block at the kind's defaults; 编辑框1 carries none.
 constexpr EditBoxSettings kEditBox2Settings{};
 
-#define CLICK(routine) \
-  constexpr EventBinding k##routine##Bindings[] = {{runtime::event::kClick, &routine}}
+// A button's one binding: its Click event to its routine.
+template <Routine routine>
+constexpr runtime::EventBinding kClick[] = {{.event = runtime::event::kClick, .routine = routine}};
 
-CLICK(Button2Click);
-CLICK(Button3Click);
-CLICK(Button4Click);
-CLICK(Button6Click);
-CLICK(Button7Click);
-CLICK(Button8Click);
-CLICK(Button9Click);
-CLICK(Button10Click);
-CLICK(Button11Click);
-
-#undef CLICK
-
-constexpr UnitDescription Control(runtime::UnitId id, Kind kind, runtime::Text name, int left,
-                                  int top, int width, int height,
-                                  std::span<const EventBinding> bindings, SettingsRecord settings) {
-  return {.id = id,
-          .kind = kind,
-          .name = name,
-          .geometry = {left, top, width, height},
-          .tabStop = true,
-          .bindings = bindings,
-          .settings = settings};
-}
-
-// The nine buttons differ only in caption; the rest is the kind's default.
-constexpr SettingsRecord ButtonRecord(runtime::Text caption) {
+// The nine buttons' settings differ only in caption; the rest is the kind's default.
+constexpr SettingsRecord Caption(runtime::Text caption) {
   return {.values = ButtonSettings{.caption = caption}};
 }
 
+// Description order is the stacking order, top to bottom, and backwards the Tab walk: 编辑框1
+// comes last so that it takes the focus first.
 constexpr UnitDescription kMainWindowUnits[] = {
     {.id = kMainWindowUnit,
      .kind = Kind::Window,
-     .geometry = {50, 50, 675, 231},
+     .geometry = {.left = 50, .top = 50, .width = 675, .height = 231},
      .settings = {.values = kMainWindowSettings}},
-    Control(kEditBox2, Kind::EditBox, "编辑框2", 384, 72, 288, 80, {},
-            {.values = kEditBox2Settings}),
-    Control(kButton11, Kind::Button, "按钮11", 528, 32, 144, 40, kButton11ClickBindings,
-            ButtonRecord("作者QQ")),
-    Control(kButton10, Kind::Button, "按钮10", 0, 152, 672, 48, kButton10ClickBindings,
-            ButtonRecord("VANTO论坛网址")),
-    Control(kButton9, Kind::Button, "按钮9", 384, 32, 144, 40, kButton9ClickBindings,
-            ButtonRecord("VANTO论坛官方群")),
-    Control(kButton8, Kind::Button, "按钮8", 192, 32, 64, 120, kButton8ClickBindings,
-            ButtonRecord("让小怪...化石补充")),
-    Control(kButton7, Kind::Button, "按钮7", 320, 32, 64, 120, kButton7ClickBindings,
-            ButtonRecord("无限使用法宝代码")),
-    Control(kButton6, Kind::Button, "按钮6", 256, 32, 64, 120, kButton6ClickBindings,
-            ButtonRecord("虎丸进化代码")),
-    Control(kButton4, Kind::Button, "按钮4", 0, 32, 64, 120, kButton4ClickBindings,
-            ButtonRecord("常用暴击直")),
-    Control(kButton3, Kind::Button, "按钮3", 64, 32, 64, 120, kButton3ClickBindings,
-            ButtonRecord("让小怪掉4级强化石")),
-    Control(kButton2, Kind::Button, "按钮2", 128, 32, 64, 120, kButton2ClickBindings,
-            ButtonRecord("悟空技能翻倍代码")),
-    Control(kEditBox1, Kind::EditBox, "编辑框1", 0, 0, 672, 32, {}, {}),
+    {.id = kEditBox2,
+     .kind = Kind::EditBox,
+     .name = "编辑框2",
+     .geometry = {.left = 384, .top = 72, .width = 288, .height = 80},
+     .tabStop = true,
+     .settings = {.values = kEditBox2Settings}},
+    {.id = kButton11,
+     .kind = Kind::Button,
+     .name = "按钮11",
+     .geometry = {.left = 528, .top = 32, .width = 144, .height = 40},
+     .tabStop = true,
+     .bindings = kClick<&Button11Click>,
+     .settings = Caption("作者QQ")},
+    {.id = kButton10,
+     .kind = Kind::Button,
+     .name = "按钮10",
+     .geometry = {.left = 0, .top = 152, .width = 672, .height = 48},
+     .tabStop = true,
+     .bindings = kClick<&Button10Click>,
+     .settings = Caption("VANTO论坛网址")},
+    {.id = kButton9,
+     .kind = Kind::Button,
+     .name = "按钮9",
+     .geometry = {.left = 384, .top = 32, .width = 144, .height = 40},
+     .tabStop = true,
+     .bindings = kClick<&Button9Click>,
+     .settings = Caption("VANTO论坛官方群")},
+    {.id = kButton8,
+     .kind = Kind::Button,
+     .name = "按钮8",
+     .geometry = {.left = 192, .top = 32, .width = 64, .height = 120},
+     .tabStop = true,
+     .bindings = kClick<&Button8Click>,
+     .settings = Caption("让小怪...化石补充")},
+    {.id = kButton7,
+     .kind = Kind::Button,
+     .name = "按钮7",
+     .geometry = {.left = 320, .top = 32, .width = 64, .height = 120},
+     .tabStop = true,
+     .bindings = kClick<&Button7Click>,
+     .settings = Caption("无限使用法宝代码")},
+    {.id = kButton6,
+     .kind = Kind::Button,
+     .name = "按钮6",
+     .geometry = {.left = 256, .top = 32, .width = 64, .height = 120},
+     .tabStop = true,
+     .bindings = kClick<&Button6Click>,
+     .settings = Caption("虎丸进化代码")},
+    {.id = kButton4,
+     .kind = Kind::Button,
+     .name = "按钮4",
+     .geometry = {.left = 0, .top = 32, .width = 64, .height = 120},
+     .tabStop = true,
+     .bindings = kClick<&Button4Click>,
+     .settings = Caption("常用暴击直")},
+    {.id = kButton3,
+     .kind = Kind::Button,
+     .name = "按钮3",
+     .geometry = {.left = 64, .top = 32, .width = 64, .height = 120},
+     .tabStop = true,
+     .bindings = kClick<&Button3Click>,
+     .settings = Caption("让小怪掉4级强化石")},
+    {.id = kButton2,
+     .kind = Kind::Button,
+     .name = "按钮2",
+     .geometry = {.left = 128, .top = 32, .width = 64, .height = 120},
+     .tabStop = true,
+     .bindings = kClick<&Button2Click>,
+     .settings = Caption("悟空技能翻倍代码")},
+    {.id = kEditBox1,
+     .kind = Kind::EditBox,
+     .name = "编辑框1",
+     .geometry = {.left = 0, .top = 0, .width = 672, .height = 32},
+     .tabStop = true},
 };
 
-constexpr runtime::WindowDescription kWindows[] = {{kMainWindow, kMainWindowUnits}};
-constexpr runtime::ApplicationDescription kDescription{kWindows};
+constexpr runtime::WindowDescription kWindows[] = {{.id = kMainWindow, .units = kMainWindowUnits}};
+constexpr runtime::ApplicationDescription kDescription{.windows = kWindows};
 
-static_assert(runtime::CheckDescription(kDescription).ok());
+static_assert(runtime::PassesItsCheck<runtime::CheckDescription(kDescription)>);
 static_assert(std::size(kMainWindowUnits) == 12, "the window unit and eleven controls");
 
 }  // namespace

@@ -99,4 +99,18 @@ constexpr DescriptionCheck CheckDescription(const ApplicationDescription& descri
   return {};
 }
 
+// A description that fails its check stops the build here, and the compiler's message shows the
+// check's problem, window and unit as this template's argument:
+//   static_assert(runtime::PassesItsCheck<runtime::CheckDescription(kDescription)>);
+template <DescriptionCheck check>
+struct DescriptionCheckResult {
+  static_assert(check.ok(),
+                "the window description fails its check: see the problem, window and unit in "
+                "DescriptionCheckResult<{problem, window, unit}> above");
+  static constexpr bool passed = check.ok();
+};
+
+template <DescriptionCheck check>
+inline constexpr bool PassesItsCheck = DescriptionCheckResult<check>::passed;
+
 }  // namespace runtime

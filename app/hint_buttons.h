@@ -1,4 +1,4 @@
-// The hint buttons' click routines: each writes its text into the display box.
+// The nine hint buttons' click routines: each writes its hint text into the display box.
 #pragma once
 
 void Button2Click();
