@@ -40,11 +40,7 @@ inline constexpr int kLeft = 0;
 inline constexpr int kTop = 1;
 inline constexpr int kWidth = 2;
 inline constexpr int kHeight = 3;
-inline constexpr int kTag = 4;
-inline constexpr int kVisible = 5;
 inline constexpr int kDisabled = 6;
-inline constexpr int kMousePointer = 7;
-inline constexpr int kFirstKindProperty = 8;
 
 namespace edit_box {
 inline constexpr int kContent = 8;
@@ -56,7 +52,6 @@ inline constexpr int kSelLength = 25;
 namespace event {
 inline constexpr int kClick = 0;           // button
 inline constexpr int kContentChanged = 0;  // edit box
-inline constexpr int kSpin = 1;            // edit box
 inline constexpr int kFocusGained = -7;
 inline constexpr int kFocusLost = -8;
 }  // namespace event

@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
 # A virtual X display for running the program where there is no screen. Sourced.
 
-# Starts Xvfb at 1920x1080 on a free display number; sets DISPLAY and XVFB_PID.
+# Starts Xvfb at 1920x1080 on a free display number; sets DISPLAY and XVFB_PID. The server takes
+# the first free number itself and reports it once it listens, so two starts never race for one.
 start_virtual_display() {
-  local number=90
-  while [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; do
-    number=$((number + 1))
-  done
-  Xvfb ":${number}" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  local reported
+  reported=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$reported" >/dev/null 2>&1 &
   XVFB_PID=$!
-  export DISPLAY=":${number}"
-  local i
-  for i in $(seq 1 100); do
-    xdpyinfo >/dev/null 2>&1 && return 0
+  local i number=""
+  for i in $(seq 1 200); do
+    number=$(tr -dc '0-9' <"$reported")
+    [ -n "$number" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || break
     sleep 0.05
   done
-  echo "The virtual display did not start" >&2
-  return 1
+  rm -f "$reported"
+  if [ -z "$number" ]; then
+    echo "The virtual display did not start" >&2
+    return 1
+  fi
+  export DISPLAY=":${number}"
 }
 
 stop_virtual_display() {

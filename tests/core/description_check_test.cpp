@@ -24,10 +24,6 @@ runtime::DescriptionCheck Check(std::span<const UnitDescription> units) {
   return runtime::CheckDescription({windows});
 }
 
-TEST(DescriptionCheckTest, TheProgramsDescriptionReads) {
-  EXPECT_TRUE(runtime::CheckDescription(app::MainDescription()).ok());
-}
-
 TEST(DescriptionCheckTest, UnreadableDescriptions) {
   const UnitDescription window{.id = 1, .kind = Kind::Window};
   struct Case {

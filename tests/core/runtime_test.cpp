@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/main_window.h"
+#include "tests/support/start_up.h"
 
 namespace {
 
@@ -137,11 +138,7 @@ class RuntimeTest : public testing::Test {
   // The start-up sequence an application runs, up to the message loop.
   std::uint32_t Start(runtime::Runtime& rt, runtime::WindowId window) {
     try {
-      rt.InitRuntime();
-      Initialize();
-      rt.SetEndRoutine(&Finalize);
-      rt.LoadStartupWindow(window);
-      rt.RunMessageLoop();
+      support::StartUpSequence(window, &Initialize, &Finalize);
       return rt.EndProgram();
     } catch (const Ended& ended) {
       return ended.status;

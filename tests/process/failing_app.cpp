@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "runtime/application.h"
-#include "runtime/runtime.h"
+#include "tests/support/start_up.h"
 
 namespace {
 
@@ -99,14 +99,8 @@ void Finalize() { Say("Finalize"); }
 
 }  // namespace
 
-// The same sequence as the real program's start-up routine.
 int StartUp() {
-  runtime::InitRuntime();
-  Initialize();
-  runtime::SetEndRoutine(&Finalize);
-  runtime::LoadStartupWindow(ChosenCase().startupWindow);
-  runtime::RunMessageLoop();
-  return 0;
+  return support::StartUpSequence(ChosenCase().startupWindow, &Initialize, &Finalize);
 }
 
 const ApplicationDescription& ApplicationWindows() { return ChosenCase().description; }

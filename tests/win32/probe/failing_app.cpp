@@ -1,7 +1,7 @@
 // A program built like code-extractor whose window description holds a unit of a kind the
 // runtime does not know: it must report that once and end with the failure status.
 #include "runtime/application.h"
-#include "runtime/runtime.h"
+#include "tests/support/start_up.h"
 
 namespace {
 
@@ -14,11 +14,6 @@ constexpr runtime::ApplicationDescription kDescription{kWindows};
 
 }  // namespace
 
-int StartUp() {
-  runtime::InitRuntime();
-  runtime::LoadStartupWindow(0x52040001);
-  runtime::RunMessageLoop();
-  return 0;
-}
+int StartUp() { return support::StartUpSequence(0x52040001); }
 
 const runtime::ApplicationDescription& ApplicationWindows() { return kDescription; }

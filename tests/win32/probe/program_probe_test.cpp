@@ -94,7 +94,8 @@ TEST_F(ProgramProbe, WindowAndControlsAreWhatTheDescriptionBuilds) {
   EXPECT_EQ(outer.top, origin.y);
   EXPECT_EQ(outer.right - outer.left, 675);
   EXPECT_EQ(outer.bottom - outer.top, 231);
-  const runtime::win32::NativeStyle style = runtime::win32::WindowStyle(registered.windowUnit().window(), false);
+  const runtime::win32::NativeStyle style =
+      runtime::win32::WindowStyle(registered.windowUnit().window(), false);
   // The system adds these to every top-level window with a caption.
   EXPECT_EQ(Style(window, GWL_STYLE), style.style | WS_VISIBLE | WS_CLIPSIBLINGS);
   EXPECT_EQ(Style(window, GWL_EXSTYLE), style.exStyle | WS_EX_WINDOWEDGE);
