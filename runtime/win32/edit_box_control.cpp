@@ -7,6 +7,7 @@
 
 #include "runtime/win32/colours.h"
 #include "runtime/win32/gbk_codec.h"
+#include "runtime/win32/named_accessible.h"
 
 namespace runtime::win32 {
 namespace {
@@ -23,6 +24,7 @@ EditBoxControl::~EditBoxControl() { FreeBrush(); }
 
 DWORD EditBoxControl::Create(HWND parent, const UnitDescription& unit, int id) {
   brush_ = CreateSolidBrush(ToColorRef(settings_.backColour));
+  accessibleName_ = FromGbk(unit.name != nullptr ? unit.name : "");
   const EditBoxStyle style = ComputeEditBoxStyle(settings_, unit.disabled, unit.tabStop);
   const DWORD error =
       CreateNative(parent, L"EDIT", FromGbk(settings_.content), style.style, unit.geometry, id);
@@ -86,6 +88,15 @@ LRESULT EditBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return CallOriginal(message, wParam, lParam);
     case WM_NCHITTEST:
       return HitTest(CallOriginal(message, wParam, lParam), lParam);
+    case WM_GETOBJECT: {
+      // A box without a name keeps whatever the system finds for it.
+      LRESULT result = 0;
+      if (!accessibleName_.empty() &&
+          AnswerNamedAccessible(hwnd(), wParam, lParam, accessibleName_, result)) {
+        return result;
+      }
+      return Control::Handle(message, wParam, lParam);
+    }
     case WM_SETFONT: {
       // The line height follows the font.
       const LRESULT result = CallOriginal(message, wParam, lParam);

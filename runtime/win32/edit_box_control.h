@@ -1,6 +1,9 @@
 // An edit box of the EditBox kind on the system's edit control. Its text area is narrowed to
-// one line centred top to bottom; the bands above and below are painted and hit as border.
+// one line centred top to bottom; the bands above and below are painted and hit as border. Tools
+// for the blind hear it by its name in the description, as it has no label beside it.
 #pragma once
+
+#include <string>
 
 #include "runtime/binding.h"
 #include "runtime/one_line.h"
@@ -44,6 +47,7 @@ class EditBoxControl final : public Control, public NativeEditBox {
   HBRUSH brush_ = nullptr;
   Rect inside_{};    // inside the edge, window coordinates
   Rect textArea_{};  // window coordinates
+  std::wstring accessibleName_;
 };
 
 }  // namespace runtime::win32
