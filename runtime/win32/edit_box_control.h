@@ -1,6 +1,6 @@
 // An edit box of the EditBox kind on the system's edit control. Its text area is narrowed to
-// one line centred top to bottom; the bands above and below are painted and hit as border. Tools
-// for the blind hear it by its name in the description, as it has no label beside it.
+// one line centred top to bottom; the bands above and below are painted and hit as border. Screen
+// readers hear it by its name in the description, as it has no label beside it.
 #pragma once
 
 #include <string>

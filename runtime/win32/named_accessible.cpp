@@ -40,7 +40,7 @@ class NamedAccessible final : public IAccessible, public IOleWindow {
     return left;
   }
 
-  // IDispatch: the standard object's type information, with calls made on this object.
+  // IDispatch: as the standard object answers, but for the name of the control itself.
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
     return standard_->GetTypeInfoCount(count);
   }
@@ -54,14 +54,31 @@ class NamedAccessible final : public IAccessible, public IOleWindow {
   HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID iid, LCID locale, WORD flags,
                                    DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
                                    UINT* argumentError) override {
-    ITypeInfo* info = nullptr;
-    if (FAILED(standard_->GetTypeInfo(0, locale, &info)) || info == nullptr) {
+    if (member != DISPID_ACC_NAME || (flags & DISPATCH_PROPERTYGET) == 0 || params == nullptr ||
+        params->cArgs > 1) {
       return standard_->Invoke(member, iid, locale, flags, params, result, exception,
                                argumentError);
     }
-    const HRESULT hr = DispInvoke(static_cast<IAccessible*>(this), info, member, flags, params,
-                                  result, exception, argumentError);
-    info->Release();
+    // The one optional argument names the child; none means the control itself.
+    VARIANT child;
+    VariantInit(&child);
+    child.vt = VT_I4;
+    child.lVal = CHILDID_SELF;
+    const bool given = params->cArgs == 1 && params->rgvarg[0].vt != VT_EMPTY &&
+                       params->rgvarg[0].vt != VT_ERROR;  // an optional argument left out
+    if (given && FAILED(VariantChangeType(&child, &params->rgvarg[0], 0, VT_I4))) {
+      if (argumentError != nullptr) *argumentError = 0;
+      return DISP_E_TYPEMISMATCH;
+    }
+    BSTR name = nullptr;
+    const HRESULT hr = get_accName(child, &name);
+    if (result != nullptr && SUCCEEDED(hr)) {
+      VariantInit(result);
+      result->vt = VT_BSTR;
+      result->bstrVal = name;
+    } else {
+      SysFreeString(name);
+    }
     return hr;
   }
 
@@ -178,7 +195,8 @@ bool AnswerNamedAccessible(HWND hwnd, WPARAM wParam, LPARAM lParam, const std::w
   auto* named = new NamedAccessible(standard, name);
   result = LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(named));
   named->Release();  // the answer holds its own reference
-  return SUCCEEDED(static_cast<HRESULT>(result));
+  // A reference to the object is positive; a failure is a negative error code.
+  return result > 0;
 }
 
 int LiveNamedAccessibles() { return live; }

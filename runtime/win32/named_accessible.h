@@ -1,6 +1,7 @@
 // The accessible object of a control whose name comes from the window description rather than
 // from a label beside it: the system's standard object for the control answers everything but
-// the control's own name.
+// the control's own name. The box answers for itself rather than through the system's
+// annotation service, which Wine leaves unimplemented.
 #pragma once
 
 #include <windows.h>

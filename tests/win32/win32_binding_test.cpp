@@ -233,6 +233,23 @@ class Accessible {
   HRESULT got() const { return got_; }
   std::wstring Name() const { return Read(&IAccessible::get_accName); }
   std::wstring Value() const { return Read(&IAccessible::get_accValue); }
+  // The name as a tool with late binding asks for it, through IDispatch.
+  std::wstring NameByDispatch() const {
+    VARIANT child = Self();
+    DISPPARAMS params{&child, nullptr, 1, 0};
+    VARIANT name;
+    VariantInit(&name);
+    if (object_ == nullptr ||
+        FAILED(object_->Invoke(DISPID_ACC_NAME, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
+                               &params, &name, nullptr, nullptr)) ||
+        name.vt != VT_BSTR) {
+      VariantClear(&name);
+      return L"<no text>";
+    }
+    std::wstring result(name.bstrVal, SysStringLen(name.bstrVal));
+    VariantClear(&name);
+    return result;
+  }
   long Role() const { return ReadNumber(&IAccessible::get_accRole); }
   long State() const { return ReadNumber(&IAccessible::get_accState); }
   HWND Window() const {
@@ -294,6 +311,7 @@ TEST_F(Win32BindingTest, ToolsHearEachBoxByItsDescriptionNameAndReadItsText) {
     const Accessible heard(hwnd(box.unit));
     ASSERT_EQ(heard.got(), S_OK);
     EXPECT_EQ(heard.Name(), box.name);
+    EXPECT_EQ(heard.NameByDispatch(), box.name);
     EXPECT_EQ(heard.Role(), ROLE_SYSTEM_TEXT);
     EXPECT_EQ(heard.Value(), box.text);
     // All else is as the system's own edit control tells it.
