@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "runtime/win32/com_apartment.h"
+
 namespace runtime::win32 {
 namespace {
 
@@ -186,6 +188,7 @@ bool AnswerNamedAccessible(HWND hwnd, WPARAM wParam, LPARAM lParam, const std::w
                            LRESULT& result) {
   // The object number travels in the low 32 bits.
   if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) return false;
+  if (!EnterComApartment()) return false;
   IAccessible* standard = nullptr;
   if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
                                        reinterpret_cast<void**>(&standard))) ||

@@ -291,7 +291,16 @@ class Accessible {
   HRESULT got_ = E_FAIL;
 };
 
-TEST_F(Win32BindingTest, ToolsHearEachBoxByItsDescriptionNameAndReadItsText) {
+// The test plays the tool, whose thread is in a COM apartment of its own.
+class AccessibilityTest : public Win32BindingTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  }
+  void TearDown() override { CoUninitialize(); }
+};
+
+TEST_F(AccessibilityTest, ToolsHearEachBoxByItsDescriptionNameAndReadItsText) {
   Load(app::MainDescription(), app::kMainWindow);
   ui->Click(app::kButton4);
   SetFocus(hwnd(app::kEditBox2));
@@ -321,7 +330,7 @@ TEST_F(Win32BindingTest, ToolsHearEachBoxByItsDescriptionNameAndReadItsText) {
   }
 }
 
-TEST_F(Win32BindingTest, ToolsHearTheWindowByItsTitleAndEachButtonByItsCaption) {
+TEST_F(AccessibilityTest, ToolsHearTheWindowByItsTitleAndEachButtonByItsCaption) {
   Load(app::MainDescription(), app::kMainWindow);
   EXPECT_EQ(Accessible(native->handle()).Name(),
             L"Vellumire 代码提取器（VANTO论坛）（制作人：Orvane）（版本：0.1）");
@@ -337,7 +346,7 @@ TEST_F(Win32BindingTest, ToolsHearTheWindowByItsTitleAndEachButtonByItsCaption) 
   }
 }
 
-TEST_F(Win32BindingTest, ABoxWithoutANameKeepsWhatTheSystemFindsForIt) {
+TEST_F(AccessibilityTest, ABoxWithoutANameKeepsWhatTheSystemFindsForIt) {
   Load(kColourDescription, kColourWindow);
   const Accessible heard(hwnd(kWritable));
   ASSERT_EQ(heard.got(), S_OK);
@@ -345,7 +354,7 @@ TEST_F(Win32BindingTest, ABoxWithoutANameKeepsWhatTheSystemFindsForIt) {
   EXPECT_EQ(heard.Role(), ROLE_SYSTEM_TEXT);
 }
 
-TEST_F(Win32BindingTest, ABoxObjectGoesWithItsLastHolderEvenAfterTheWindow) {
+TEST_F(AccessibilityTest, ABoxObjectGoesWithItsLastHolderEvenAfterTheWindow) {
   using runtime::win32::LiveNamedAccessibles;
   Load(app::MainDescription(), app::kMainWindow);
   const int before = LiveNamedAccessibles();

@@ -92,10 +92,16 @@ bool StartedProgram::Running() const {
 }
 
 HWND StartedProgram::FocusedWindow() const {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  if (!GetGUIThreadInfo(process_.dwThreadId, &info)) return nullptr;
-  return info.hwndFocus;
+  // The window shows a moment before the program puts the focus into it.
+  for (DWORD waited = 0; waited < kDeadline && Running(); waited += kPoll) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (GetGUIThreadInfo(process_.dwThreadId, &info) && info.hwndFocus != nullptr) {
+      return info.hwndFocus;
+    }
+    Sleep(kPoll);
+  }
+  return nullptr;
 }
 
 }  // namespace probe

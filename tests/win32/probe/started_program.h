@@ -28,7 +28,8 @@ class StartedProgram {
   // Waits for the end; false if the program is still running at the deadline.
   bool WaitForExit(DWORD& exitCode) const;
   bool Running() const;
-  // The window of the program's user-interface thread that has the keyboard focus.
+  // The window of the program's user-interface thread that has the keyboard focus, once one
+  // has it (null if none does by the deadline).
   HWND FocusedWindow() const;
 
  private:
