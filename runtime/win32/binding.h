@@ -3,6 +3,7 @@
 #pragma once
 
 #include "runtime/binding.h"
+#include "runtime/win32/com_apartment.h"
 
 namespace runtime::win32 {
 
@@ -15,6 +16,9 @@ class Win32Binding : public Binding {
   void PostQuit(int code) override;
   void ShowFailure(const std::string& message) override;
   [[noreturn]] void EndProcess(std::uint32_t status) override;
+
+ private:
+  ComApartmentScope apartment_;
 };
 
 }  // namespace runtime::win32

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "runtime/win32/colours.h"
+#include "runtime/win32/named_accessible.h"
 #include "runtime/win32/text_codec.h"
 #include "runtime/win32/window.h"
 
@@ -23,6 +24,7 @@ EditBox::~EditBox() { FreeBrush(); }
 
 DWORD EditBox::Create(HWND parent, int id) {
   brush_ = CreateSolidBrush(ToColorRef(settings_.backColour));
+  accessibleName_ = FromGbk(description_.name != nullptr ? description_.name : "");
   const EditBoxStyle style =
       ComputeEditBoxStyle(settings_, description_.disabled, description_.tabStop);
   const DWORD error = CreateNative(parent, L"EDIT", FromGbk(settings_.content), style.style,
@@ -101,6 +103,15 @@ LRESULT EditBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return CallOriginal(message, wParam, lParam);
     case WM_NCHITTEST:
       return HitTest(CallOriginal(message, wParam, lParam), lParam);
+    case WM_GETOBJECT: {
+      // A box without a name keeps whatever the system finds for it.
+      LRESULT result = 0;
+      if (!accessibleName_.empty() &&
+          AnswerNamedAccessible(Hwnd(), wParam, lParam, accessibleName_, result)) {
+        return result;
+      }
+      return Control::Handle(message, wParam, lParam);
+    }
     case WM_SETFONT: {
       // The line height follows the font.
       const LRESULT result = CallOriginal(message, wParam, lParam);

@@ -1,8 +1,10 @@
 // An edit box of the EditBox kind on the system's edit control: its settings, its change
 // notifications (quiet while a write replaces its text) and its colours. Its text area is
 // narrowed to one line centred top to bottom; the bands above and below are painted and hit as
-// border.
+// border. Screen readers hear it by its name in the description, as it has no label beside it.
 #pragma once
+
+#include <string>
 
 #include "runtime/binding.h"
 #include "runtime/one_line.h"
@@ -51,6 +53,7 @@ class EditBox final : public Control, public NativeEditBox {
   bool replacing_ = false;  // the write is replacing the text: its own change report follows
   Rect inside_{};           // inside the edge, window coordinates
   Rect textArea_{};         // window coordinates
+  std::wstring accessibleName_;
 };
 
 }  // namespace runtime::win32

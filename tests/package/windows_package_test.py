@@ -14,8 +14,9 @@ from packages import make_packages  # noqa: E402
 
 # Every Windows has these; the compiler's own DLLs (libstdc++, libgcc, winpthread) must not be
 # needed.
+# DLLs every Windows has; ole32, oleaut32 and oleacc serve screen readers.
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll", "comctl32.dll",
-               "advapi32.dll", "shell32.dll"}
+               "advapi32.dll", "shell32.dll", "ole32.dll", "oleaut32.dll", "oleacc.dll"}
 
 
 class WindowsZip(unittest.TestCase):

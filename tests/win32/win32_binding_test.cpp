@@ -1,13 +1,21 @@
 // What only the Win32 binding shows: texts through code page 936, the one-line text area of edit
 // boxes and its border bands, the default GUI font, the description's colours, the program icon
-// and the report of a control the system refuses to create.
+// the report of a control the system refuses to create, and what tools for the blind read
+// through the system's accessibility interface.
 #include <windows.h>
+
+#include <oleacc.h>
+
+#include <memory>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
 #include "runtime/hex_id.h"
 #include "runtime/win32/edit_box.h"
+#include "runtime/win32/named_accessible.h"
 #include "runtime/win32/text_codec.h"
 #include "runtime/win32/window.h"
 #include "tests/driver/driver.h"
@@ -196,6 +204,172 @@ TEST_F(Win32BindingTest, WindowAndEditBoxesPaintInTheDescriptionsColours) {
   SelectObject(dc, previous);
   DeleteObject(bitmap);
   DeleteDC(dc);
+}
+
+// One accessible object as a tool holds it; every read is of the object itself.
+class Accessible {
+ public:
+  // The object the window hands out for `object`, as a tool asks for it.
+  explicit Accessible(HWND hwnd, LONG object = OBJID_CLIENT) {
+    got_ = AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(object), __uuidof(IAccessible),
+                                      reinterpret_cast<void**>(&object_));
+  }
+  // The system's standard object for the window, whatever the window answers.
+  static Accessible Standard(HWND hwnd) {
+    Accessible standard;
+    standard.got_ = CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                              reinterpret_cast<void**>(&standard.object_));
+    return standard;
+  }
+  Accessible(Accessible&& other) noexcept
+      : object_(std::exchange(other.object_, nullptr)), got_(other.got_) {}
+  Accessible& operator=(Accessible&&) = delete;
+  ~Accessible() {
+    if (object_ != nullptr) object_->Release();
+  }
+
+  HRESULT got() const { return got_; }
+  std::wstring Name() const { return Read(&IAccessible::get_accName); }
+  std::wstring Value() const { return Read(&IAccessible::get_accValue); }
+  // The name as a tool with late binding asks for it, through IDispatch.
+  std::wstring NameByDispatch() const {
+    VARIANT child = Self();
+    DISPPARAMS params{&child, nullptr, 1, 0};
+    VARIANT name;
+    VariantInit(&name);
+    if (object_ == nullptr ||
+        FAILED(object_->Invoke(DISPID_ACC_NAME, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
+                               &params, &name, nullptr, nullptr)) ||
+        name.vt != VT_BSTR) {
+      VariantClear(&name);
+      return L"<no text>";
+    }
+    std::wstring result(name.bstrVal, SysStringLen(name.bstrVal));
+    VariantClear(&name);
+    return result;
+  }
+  long Role() const { return ReadNumber(&IAccessible::get_accRole); }
+  long State() const { return ReadNumber(&IAccessible::get_accState); }
+  HWND Window() const {
+    HWND hwnd = nullptr;
+    return object_ != nullptr && SUCCEEDED(WindowFromAccessibleObject(object_, &hwnd)) ? hwnd
+                                                                                       : nullptr;
+  }
+
+ private:
+  Accessible() = default;
+  static VARIANT Self() {
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+  }
+  // The text, or "<no text>" when the object gives none.
+  std::wstring Read(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) const {
+    BSTR text = nullptr;
+    if (object_ == nullptr || (object_->*get)(Self(), &text) != S_OK || text == nullptr) {
+      return L"<no text>";
+    }
+    std::wstring result(text, SysStringLen(text));
+    SysFreeString(text);
+    return result;
+  }
+  // The number, or -1 when the object gives none.
+  long ReadNumber(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*)) const {
+    VARIANT number;
+    VariantInit(&number);
+    if (object_ == nullptr || FAILED((object_->*get)(Self(), &number))) return -1;
+    const long result = number.vt == VT_I4 ? number.lVal : -1;
+    VariantClear(&number);
+    return result;
+  }
+
+  IAccessible* object_ = nullptr;
+  HRESULT got_ = E_FAIL;
+};
+
+// The test plays the tool, whose thread is in a COM apartment of its own.
+class AccessibilityTest : public Win32BindingTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  }
+  void TearDown() override { CoUninitialize(); }
+};
+
+TEST_F(AccessibilityTest, ToolsHearEachBoxByItsDescriptionNameAndReadItsText) {
+  Load(app::MainDescription(), app::kMainWindow);
+  ui->Click(app::kButton4);
+  SetFocus(hwnd(app::kEditBox2));
+  ui->Type("abc \xE4\xBD\xA0\xE5\xA5\xBD");  // "abc 你好" as UTF-8
+  struct Box {
+    UnitId unit;
+    const wchar_t* name;
+    std::wstring text;
+  };
+  const Box boxes[] = {
+      {app::kEditBox1, L"编辑框1", runtime::win32::FromUtf8(ui->ShownUtf8(app::kEditBox1))},
+      {app::kEditBox2, L"编辑框2", L"abc 你好"},
+  };
+  ASSERT_FALSE(boxes[0].text.empty());
+  for (const Box& box : boxes) {
+    SCOPED_TRACE(runtime::HexId(box.unit));
+    const Accessible heard(hwnd(box.unit));
+    ASSERT_EQ(heard.got(), S_OK);
+    EXPECT_EQ(heard.Name(), box.name);
+    EXPECT_EQ(heard.NameByDispatch(), box.name);
+    EXPECT_EQ(heard.Role(), ROLE_SYSTEM_TEXT);
+    EXPECT_EQ(heard.Value(), box.text);
+    // All else is as the system's own edit control tells it.
+    const Accessible standard = Accessible::Standard(hwnd(box.unit));
+    EXPECT_EQ(heard.State(), standard.State());
+    EXPECT_EQ(heard.Window(), hwnd(box.unit));
+  }
+}
+
+TEST_F(AccessibilityTest, ToolsHearTheWindowByItsTitleAndEachButtonByItsCaption) {
+  Load(app::MainDescription(), app::kMainWindow);
+  EXPECT_EQ(Accessible(native->Hwnd()).Name(),
+            L"Vellumire 代码提取器（VANTO论坛）（制作人：Orvane）（版本：0.1）");
+  const std::pair<UnitId, const wchar_t*> buttons[] = {
+      {app::kButton2, L"悟空技能翻倍代码"}, {app::kButton3, L"让小怪掉4级强化石"},
+      {app::kButton4, L"常用暴击直"},       {app::kButton6, L"虎丸进化代码"},
+      {app::kButton7, L"无限使用法宝代码"}, {app::kButton8, L"让小怪...化石补充"},
+      {app::kButton9, L"VANTO论坛官方群"},  {app::kButton10, L"VANTO论坛网址"},
+      {app::kButton11, L"作者QQ"},
+  };
+  for (const auto& [unit, caption] : buttons) {
+    EXPECT_EQ(Accessible(hwnd(unit)).Name(), caption) << runtime::HexId(unit);
+  }
+}
+
+TEST_F(AccessibilityTest, ABoxWithoutANameKeepsWhatTheSystemFindsForIt) {
+  Load(kColourDescription, kColourWindow);
+  const Accessible heard(hwnd(kWritable));
+  ASSERT_EQ(heard.got(), S_OK);
+  EXPECT_EQ(heard.Name(), Accessible::Standard(hwnd(kWritable)).Name());
+  EXPECT_EQ(heard.Role(), ROLE_SYSTEM_TEXT);
+}
+
+TEST_F(AccessibilityTest, ABoxObjectGoesWithItsLastHolderEvenAfterTheWindow) {
+  using runtime::win32::LiveNamedAccessibles;
+  Load(app::MainDescription(), app::kMainWindow);
+  const int before = LiveNamedAccessibles();
+  {
+    const Accessible first(hwnd(app::kEditBox1));
+    const Accessible second(hwnd(app::kEditBox1));
+    EXPECT_EQ(LiveNamedAccessibles(), before + 2);
+  }
+  EXPECT_EQ(LiveNamedAccessibles(), before);
+
+  // A tool may hold on past the window's end: the object still answers, then goes.
+  auto held = std::make_unique<Accessible>(hwnd(app::kEditBox2));
+  ui->Press(driver::Key::Escape);
+  ASSERT_FALSE(ui->WindowOpen());
+  EXPECT_EQ(held->Name(), L"编辑框2");
+  held.reset();
+  EXPECT_EQ(LiveNamedAccessibles(), before);
 }
 
 constexpr runtime::UnitDescription kOrphanUnits[] = {

@@ -1,9 +1,11 @@
 // The built program seen from another process, as a user's tools see it: its window and
-// controls, the texts the buttons show, its resources, its end with Escape or a close request,
-// and the one failure report of a program whose description cannot be read.
+// controls, the texts the buttons show, what a screen reader hears, its resources, its end with
+// Escape or a close request, and the one failure report of a program whose description cannot
+// be read.
 #include <windows.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <psapi.h>
 
 #include <gtest/gtest.h>
@@ -150,6 +152,55 @@ TEST_F(ProgramProbe, EachButtonPutsItsExactTextIntoTheDisplayBox) {
     SendMessageW(controls.at(hint.unit), BM_CLICK, 0, 0);
     EXPECT_EQ(ShownText(controls.at(app::kEditBox1)), hint.bytes);
   }
+}
+
+// What a screen reader in another process reads of a window's client object: name and value.
+struct Heard {
+  HRESULT got = E_FAIL;
+  std::wstring name;
+  std::wstring value;
+};
+
+Heard HearClient(HWND hwnd) {
+  Heard heard;
+  IAccessible* object = nullptr;
+  heard.got = AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT),
+                                         __uuidof(IAccessible), reinterpret_cast<void**>(&object));
+  if (FAILED(heard.got) || object == nullptr) return heard;
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  for (auto [get, into] : {std::pair{&IAccessible::get_accName, &heard.name},
+                           std::pair{&IAccessible::get_accValue, &heard.value}}) {
+    BSTR text = nullptr;
+    if ((object->*get)(self, &text) == S_OK && text != nullptr) {
+      into->assign(text, SysStringLen(text));
+    }
+    SysFreeString(text);
+  }
+  object->Release();
+  return heard;
+}
+
+TEST_F(ProgramProbe, AScreenReaderHearsTheBoxesByNameAndTheDisplayBoxsText) {
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  const std::vector<HWND> children = Children();
+  ASSERT_EQ(children.size(), MainWindow().units.size() - 1);
+  std::map<runtime::UnitId, HWND> controls;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    controls[MainWindow().units[i + 1].id()] = children[i];
+  }
+  SendMessageW(controls.at(app::kButton11), BM_CLICK, 0, 0);
+  const Heard display = HearClient(controls.at(app::kEditBox1));
+  EXPECT_EQ(display.got, S_OK);
+  EXPECT_EQ(display.name, L"编辑框1");
+  const std::string shown = ShownText(controls.at(app::kEditBox1));
+  EXPECT_FALSE(shown.empty());
+  EXPECT_EQ(ToGbk(display.value), shown);
+  EXPECT_EQ(HearClient(controls.at(app::kEditBox2)).name, L"编辑框2");
+  EXPECT_EQ(HearClient(window).name, kTitle);
+  CoUninitialize();
 }
 
 TEST_F(ProgramProbe, EndsWithStatusZeroOnEscapeAndOnACloseRequest) {
