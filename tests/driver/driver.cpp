@@ -9,4 +9,13 @@ void Driver::Load(runtime::WindowId window) {
   ProcessEvents();
 }
 
+std::optional<runtime::UnitId> Driver::Focused() {
+  runtime::NativeWindow* window = runtime().LoadedNativeWindow(window_);
+  runtime::NativeControl* focused = window != nullptr ? window->FocusedControl() : nullptr;
+  if (focused == nullptr) return std::nullopt;
+  return focused->Unit();
+}
+
+bool Driver::WindowOpen() { return runtime().LoadedNativeWindow(window_) != nullptr; }
+
 }  // namespace driver

@@ -75,18 +75,32 @@ class Driver {
   // Takes the activation away from the window and gives it back.
   virtual void SwitchAwayAndBack() = 0;
 
-  virtual std::optional<runtime::UnitId> Focused() = 0;
+  std::optional<runtime::UnitId> Focused();
   // The text the control shows, as GBK.
   virtual std::string ShownText(runtime::UnitId unit) = 0;
   // The text the control shows, as UTF-8: characters without a GBK form are kept.
   virtual std::string ShownUtf8(runtime::UnitId unit) = 0;
-  virtual bool WindowOpen() = 0;
+  bool WindowOpen();
   // Messages of the failure reports shown so far.
   const std::vector<std::string>& failures() const { return failures_; }
 
  protected:
   std::vector<std::string> failures_;
   runtime::WindowId window_ = 0;
+};
+
+// A driver's runtime over the binding under test, recording its failure reports.
+template <typename Binding>
+class BindingDriver : public Driver {
+ public:
+  explicit BindingDriver(const runtime::ApplicationDescription& description)
+      : binding_(failures_), runtime_(binding_, description) {}
+
+  runtime::Runtime& runtime() override { return runtime_; }
+
+ private:
+  RecordingBinding<Binding> binding_;
+  runtime::Runtime runtime_;
 };
 
 }  // namespace driver

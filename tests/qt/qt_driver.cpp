@@ -25,16 +25,13 @@ Qt::KeyboardModifiers ToQt(const runtime::Modifiers& m) {
   return mods;
 }
 
-class QtDriver final : public Driver {
+class QtDriver final : public BindingDriver<runtime::qt::QtBinding> {
  public:
-  explicit QtDriver(const runtime::ApplicationDescription& description)
-      : binding_(failures_), runtime_(binding_, description) {}
+  using BindingDriver::BindingDriver;
   ~QtDriver() override {
-    runtime_.EndProgram();
+    runtime().EndProgram();
     ProcessEvents();
   }
-
-  runtime::Runtime& runtime() override { return runtime_; }
 
   void Click(runtime::UnitId unit) override {
     QWidget* target = widget(unit);
@@ -135,13 +132,6 @@ class QtDriver final : public Driver {
     ProcessEvents();
   }
 
-  std::optional<runtime::UnitId> Focused() override {
-    Window* n = native();
-    if (n == nullptr) return std::nullopt;
-    if (auto* control = n->FocusedControl()) return control->Unit();
-    return std::nullopt;
-  }
-
   std::string ShownText(runtime::UnitId unit) override {
     QWidget* target = widget(unit);
     if (auto* edit = qobject_cast<QLineEdit*>(target)) return runtime::qt::ToGbk(edit->text());
@@ -158,12 +148,10 @@ class QtDriver final : public Driver {
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
   }
 
-  bool WindowOpen() override { return native() != nullptr; }
-
  private:
-  Window* native() { return dynamic_cast<Window*>(runtime_.LoadedNativeWindow(window_)); }
+  Window* native() { return dynamic_cast<Window*>(runtime().LoadedNativeWindow(window_)); }
   QWidget* widget(runtime::UnitId unit) {
-    auto* w = dynamic_cast<QWidget*>(runtime_.LoadedControl(window_, unit));
+    auto* w = dynamic_cast<QWidget*>(runtime().LoadedControl(window_, unit));
     if (w == nullptr) throw std::logic_error("no such control");
     return w;
   }
@@ -173,9 +161,6 @@ class QtDriver final : public Driver {
     if (n == nullptr) throw std::logic_error("no window");
     return n->Widget();
   }
-
-  RecordingBinding<runtime::qt::QtBinding> binding_;
-  runtime::Runtime runtime_;
 };
 
 }  // namespace

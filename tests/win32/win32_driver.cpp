@@ -84,16 +84,13 @@ WPARAM VirtualKey(Key key, char character) {
   return static_cast<WPARAM>(character);
 }
 
-class Win32Driver final : public Driver {
+class Win32Driver final : public BindingDriver<runtime::win32::Win32Binding> {
  public:
-  explicit Win32Driver(const runtime::ApplicationDescription& description)
-      : binding_(failures_), runtime_(binding_, description) {}
+  using BindingDriver::BindingDriver;
   ~Win32Driver() override {
-    runtime_.EndProgram();
+    runtime().EndProgram();
     ProcessEvents();
   }
-
-  runtime::Runtime& runtime() override { return runtime_; }
 
   void Click(runtime::UnitId unit) override {
     RECT rect;
@@ -161,13 +158,6 @@ class Win32Driver final : public Driver {
     ProcessEvents();
   }
 
-  std::optional<runtime::UnitId> Focused() override {
-    Window* n = native();
-    if (n == nullptr) return std::nullopt;
-    if (auto* control = n->FocusedControl()) return control->Unit();
-    return std::nullopt;
-  }
-
   std::string ShownText(runtime::UnitId unit) override {
     return runtime::win32::ToGbk(WindowText(control(unit)));
   }
@@ -182,12 +172,10 @@ class Win32Driver final : public Driver {
     return utf8;
   }
 
-  bool WindowOpen() override { return native() != nullptr; }
-
  private:
-  Window* native() { return dynamic_cast<Window*>(runtime_.LoadedNativeWindow(window_)); }
+  Window* native() { return dynamic_cast<Window*>(runtime().LoadedNativeWindow(window_)); }
   HWND control(runtime::UnitId unit) {
-    auto* c = dynamic_cast<runtime::win32::Control*>(runtime_.LoadedControl(window_, unit));
+    auto* c = dynamic_cast<runtime::win32::Control*>(runtime().LoadedControl(window_, unit));
     if (c == nullptr || c->Hwnd() == nullptr) throw std::logic_error("no such control");
     return c->Hwnd();
   }
@@ -238,9 +226,6 @@ class Win32Driver final : public Driver {
     }
     ProcessEvents();
   }
-
-  RecordingBinding<runtime::win32::Win32Binding> binding_;
-  runtime::Runtime runtime_;
 };
 
 }  // namespace
