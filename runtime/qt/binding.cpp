@@ -37,7 +37,7 @@ void QtBinding::EnterProgramFolder() {
 
 std::unique_ptr<NativeWindow> QtBinding::MakeWindow(const RegisteredWindow& window, Host& host,
                                                     std::string&) {
-  return std::make_unique<Window>(window, host, icon_, DefaultGuiFont());
+  return std::make_unique<Window>(window, host, codec_, icon_, DefaultGuiFont());
 }
 
 std::optional<int> QtBinding::RunMessageLoop(std::string&) { return QApplication::exec(); }

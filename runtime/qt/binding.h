@@ -7,6 +7,7 @@
 
 #include "runtime/binding.h"
 #include "runtime/qt/accessible_window.h"
+#include "runtime/qt/text_codec.h"
 
 namespace runtime::qt {
 
@@ -27,6 +28,7 @@ class QtBinding : public Binding {
   static QFont DefaultGuiFont();
 
  private:
+  TextCodec codec_;
   QIcon icon_;
   // The toolkit's own texts (the edit boxes' context menu) in the user's language.
   QTranslator translations_;

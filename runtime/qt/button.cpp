@@ -3,8 +3,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "runtime/qt/text_codec.h"
-
 namespace runtime::qt {
 namespace {
 
@@ -20,12 +18,13 @@ int AlignmentFlags(const ButtonSettings& settings) {
 
 }  // namespace
 
-Button::Button(QWidget* parent, Host& host, WindowId window, const RegisteredUnit& unit)
+Button::Button(QWidget* parent, Host& host, WindowId window, const RegisteredUnit& unit,
+               TextCodec& codec)
     : QPushButton(parent),
       host_(host),
       window_(window),
       unit_(unit.id()),
-      caption_(FromGbk(unit.button().caption)),
+      caption_(codec.FromGbk(unit.button().caption)),
       flags_(AlignmentFlags(unit.button())) {
   // The caption is drawn here, not given to the push button: the button would neither wrap it
   // nor leave "&" alone.

@@ -6,12 +6,14 @@
 #include <QPushButton>
 
 #include "runtime/binding.h"
+#include "runtime/qt/text_codec.h"
 
 namespace runtime::qt {
 
 class Button final : public QPushButton, public NativeControl {
  public:
-  Button(QWidget* parent, Host& host, WindowId window, const RegisteredUnit& unit);
+  Button(QWidget* parent, Host& host, WindowId window, const RegisteredUnit& unit,
+         TextCodec& codec);
 
   UnitId Unit() const override { return unit_; }
   void PlaceBelow(NativeControl* above) override;

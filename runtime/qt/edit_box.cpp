@@ -8,19 +8,20 @@
 #include <utility>
 
 #include "runtime/qt/colours.h"
-#include "runtime/qt/text_codec.h"
 
 namespace runtime::qt {
 
-EditBox::EditBox(QWidget* parent, Host& host, WindowId window, const RegisteredUnit& unit)
+EditBox::EditBox(QWidget* parent, Host& host, WindowId window, const RegisteredUnit& unit,
+                 TextCodec& codec)
     : QLineEdit(parent),
       host_(host),
+      codec_(codec),
       window_(window),
       unit_(unit.id()),
       hideSelection_(unit.editBox().hideSelection) {
   const EditBoxSettings& settings = unit.editBox();
   // A screen reader names a box by its name in the description.
-  setAccessibleName(FromGbk(unit.description->name));
+  setAccessibleName(codec_.FromGbk(unit.description->name));
   setFrame(settings.border != 0);
   QPalette colours = palette();
   colours.setColor(QPalette::Text, ToQColor(settings.textColour, colours));
@@ -33,7 +34,7 @@ EditBox::EditBox(QWidget* parent, Host& host, WindowId window, const RegisteredU
   setAlignment(across | Qt::AlignVCenter);
   if (settings.inputMode == 1) setReadOnly(true);
   if (settings.inputMode == 2) setEchoMode(QLineEdit::Password);
-  setText(FromGbk(settings.content));
+  setText(codec_.FromGbk(settings.content));
   setSelection(settings.selStart, settings.selLength);
   if (settings.selLength == 0) setCursorPosition(settings.selStart);
   setMouseTracking(true);
@@ -51,7 +52,7 @@ void EditBox::PlaceBelow(NativeControl* above) {
 }
 
 bool EditBox::WriteContent(std::string_view gbk) {
-  const QString text = FromGbk(gbk);
+  const QString text = codec_.FromGbk(gbk);
   if (static_cast<std::size_t>(text.size()) > kMaxCharacters) return false;
   // A written text is never cut by the typing limit.
   if (text.size() > maxLength()) setMaxLength(static_cast<int>(text.size()));
@@ -65,7 +66,7 @@ bool EditBox::WriteContent(std::string_view gbk) {
   return true;
 }
 
-std::string EditBox::Text() const { return ToGbk(text()); }
+std::string EditBox::Text() const { return codec_.ToGbk(text()); }
 
 Selection EditBox::CurrentSelection() const {
   const Caret now = kept_.value_or(CurrentCaret());

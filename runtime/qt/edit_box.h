@@ -7,6 +7,7 @@
 
 #include "runtime/binding.h"
 #include "runtime/one_line.h"
+#include "runtime/qt/text_codec.h"
 
 namespace runtime::qt {
 
@@ -15,7 +16,8 @@ class EditBox final : public QLineEdit, public NativeControl, public NativeEditB
   // The most characters a user may type where the settings leave it to the window system.
   static constexpr int kSystemMaxLength = static_cast<int>(kMaxCharacters);
 
-  EditBox(QWidget* parent, Host& host, WindowId window, const RegisteredUnit& unit);
+  EditBox(QWidget* parent, Host& host, WindowId window, const RegisteredUnit& unit,
+          TextCodec& codec);
 
   UnitId Unit() const override { return unit_; }
   void PlaceBelow(NativeControl* above) override;
@@ -54,6 +56,7 @@ class EditBox final : public QLineEdit, public NativeControl, public NativeEditB
   bool InBand(const QPointF& point) const;
 
   Host& host_;
+  TextCodec& codec_;
   WindowId window_;
   UnitId unit_;
   bool hideSelection_;

@@ -10,33 +10,6 @@
 namespace runtime::qt {
 namespace {
 
-class Converter {
- public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-  ~Converter() {
-    if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
-  }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-  // Converts as much as it can; stops at the first byte that cannot be converted, leaving
-  // `in`/`inLeft` there.
-  void Run(char*& in, std::size_t& inLeft, std::string& out) {
-    char buffer[256];
-    while (inLeft > 0) {
-      char* to = buffer;
-      std::size_t toLeft = sizeof buffer;
-      const std::size_t result = iconv(cd_, &in, &inLeft, &to, &toLeft);
-      out.append(buffer, static_cast<std::size_t>(to - buffer));
-      if (result == static_cast<std::size_t>(-1) && errno != E2BIG) return;
-    }
-  }
-
- private:
-  iconv_t cd_;
-};
-
 // The private-use characters all take three bytes.
 void AppendThreeByteUtf8(char16_t character, std::string& out) {
   out += static_cast<char>(0xE0 | (character >> 12));
@@ -54,9 +27,33 @@ char16_t ThreeByteUtf8(const char* sequence, std::size_t length) {
 
 }  // namespace
 
-QString FromGbk(std::string_view gbk) {
-  Converter converter("UTF-8", "GBK");
-  if (!converter.ok()) return QString::fromLatin1(gbk.data(), static_cast<qsizetype>(gbk.size()));
+IconvConverter::IconvConverter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+
+IconvConverter::~IconvConverter() {
+  if (Ok()) iconv_close(cd_);
+}
+
+bool IconvConverter::Ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+void IconvConverter::Start() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
+
+void IconvConverter::Run(char*& in, std::size_t& inLeft, std::string& out) {
+  char buffer[256];
+  while (inLeft > 0) {
+    char* to = buffer;
+    std::size_t toLeft = sizeof buffer;
+    const std::size_t result = iconv(cd_, &in, &inLeft, &to, &toLeft);
+    out.append(buffer, static_cast<std::size_t>(to - buffer));
+    if (result == static_cast<std::size_t>(-1) && errno != E2BIG) return;
+  }
+}
+
+TextCodec::TextCodec() : fromGbk_("UTF-8", "GBK"), toGbk_("GBK", "UTF-8") {}
+
+QString TextCodec::FromGbk(std::string_view gbk) {
+  IconvConverter& converter = fromGbk_;
+  converter.Start();
+  if (!converter.Ok()) return QString::fromLatin1(gbk.data(), static_cast<qsizetype>(gbk.size()));
   std::vector<char> input(gbk.begin(), gbk.end());
   char* in = input.data();
   std::size_t left = input.size();
@@ -79,11 +76,12 @@ QString FromGbk(std::string_view gbk) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-std::string ToGbk(const QString& text) {
-  Converter converter("GBK", "UTF-8");
+std::string TextCodec::ToGbk(const QString& text) {
+  IconvConverter& converter = toGbk_;
+  converter.Start();
   std::string gbk;
   const QByteArray utf8 = text.toUtf8();
-  if (!converter.ok()) return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  if (!converter.Ok()) return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
   std::vector<char> input(utf8.begin(), utf8.end());
   char* in = input.data();
   std::size_t left = input.size();

@@ -7,7 +7,6 @@
 #include "runtime/qt/colours.h"
 #include "runtime/qt/edit_box.h"
 #include "runtime/qt/keys.h"
-#include "runtime/qt/text_codec.h"
 
 namespace runtime::qt {
 namespace {
@@ -97,12 +96,17 @@ void WindowWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-Window::Window(const RegisteredWindow& window, Host& host, const QIcon& icon, const QFont& font)
-    : host_(host), id_(window.id), font_(font), widget_(new WindowWidget(host, window.id)) {
+Window::Window(const RegisteredWindow& window, Host& host, TextCodec& codec, const QIcon& icon,
+               const QFont& font)
+    : host_(host),
+      codec_(codec),
+      id_(window.id),
+      font_(font),
+      widget_(new WindowWidget(host, window.id)) {
   const WindowSettings& settings = window.windowUnit().window();
   const UnitDescription& d = *window.windowUnit().description;
   widget_->setWindowFlags(FlagsFor(settings));
-  widget_->setWindowTitle(FromGbk(settings.title));
+  widget_->setWindowTitle(codec_.FromGbk(settings.title));
   widget_->setWindowIcon(icon);
   widget_->setFont(font);
   QPalette palette = widget_->palette();
@@ -134,13 +138,13 @@ NativeControl* Window::MakeControl(const RegisteredUnit& unit, NativeControl* pa
   NativeControl* control = nullptr;
   switch (unit.kind()) {
     case Kind::EditBox: {
-      auto* box = new EditBox(parentWidget, host_, id_, unit);
+      auto* box = new EditBox(parentWidget, host_, id_, unit, codec_);
       widget = box;
       control = box;
       break;
     }
     case Kind::Button: {
-      auto* button = new Button(parentWidget, host_, id_, unit);
+      auto* button = new Button(parentWidget, host_, id_, unit, codec_);
       widget = button;
       control = button;
       break;

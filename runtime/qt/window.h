@@ -10,6 +10,7 @@
 
 #include "runtime/binding.h"
 #include "runtime/placement.h"
+#include "runtime/qt/text_codec.h"
 
 namespace runtime::qt {
 
@@ -40,7 +41,8 @@ class WindowWidget final : public QWidget {
 
 class Window final : public NativeWindow {
  public:
-  Window(const RegisteredWindow& window, Host& host, const QIcon& icon, const QFont& font);
+  Window(const RegisteredWindow& window, Host& host, TextCodec& codec, const QIcon& icon,
+         const QFont& font);
   // Closes nothing the user sees twice: the runtime lets go of a window it no longer hears of.
   ~Window() override;
 
@@ -54,6 +56,7 @@ class Window final : public NativeWindow {
 
  private:
   Host& host_;
+  TextCodec& codec_;
   WindowId id_;
   QFont font_;
   QPointer<WindowWidget> widget_;

@@ -134,9 +134,9 @@ class QtDriver final : public BindingDriver<runtime::qt::QtBinding> {
 
   std::string ShownText(runtime::UnitId unit) override {
     QWidget* target = widget(unit);
-    if (auto* edit = qobject_cast<QLineEdit*>(target)) return runtime::qt::ToGbk(edit->text());
+    if (auto* edit = qobject_cast<QLineEdit*>(target)) return codec_.ToGbk(edit->text());
     if (auto* button = dynamic_cast<runtime::qt::Button*>(target)) {
-      return runtime::qt::ToGbk(button->Caption());
+      return codec_.ToGbk(button->Caption());
     }
     return {};
   }
@@ -150,6 +150,7 @@ class QtDriver final : public BindingDriver<runtime::qt::QtBinding> {
 
  private:
   Window* native() { return dynamic_cast<Window*>(runtime().LoadedNativeWindow(window_)); }
+  runtime::qt::TextCodec codec_;
   QWidget* widget(runtime::UnitId unit) {
     auto* w = dynamic_cast<QWidget*>(runtime().LoadedControl(window_, unit));
     if (w == nullptr) throw std::logic_error("no such control");
