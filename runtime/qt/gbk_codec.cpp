@@ -20,6 +20,9 @@ class Converter {
   Converter& operator=(const Converter&) = delete;
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
+  // Back to the initial shift state, as a new conversion starts.
+  void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
+
   // Converts as much as it can; stops at the first byte that cannot be converted, leaving
   // `in`/`inLeft` there.
   void Run(char*& in, std::size_t& inLeft, std::string& out) {
@@ -52,10 +55,24 @@ char16_t ThreeByteUtf8(const char* sequence, std::size_t length) {
                                (byte(2) & 0x3F));
 }
 
+// Each direction's converter is opened on first use and kept: opening one looks the codec up
+// in the system's conversion modules every time. The program converts on its one UI thread.
+Converter& FromGbkConverter() {
+  static Converter converter("UTF-8", "GBK");
+  converter.Reset();
+  return converter;
+}
+
+Converter& ToGbkConverter() {
+  static Converter converter("GBK", "UTF-8");
+  converter.Reset();
+  return converter;
+}
+
 }  // namespace
 
 QString FromGbk(std::string_view gbk) {
-  Converter converter("UTF-8", "GBK");
+  Converter& converter = FromGbkConverter();
   if (!converter.ok()) return QString::fromLatin1(gbk.data(), static_cast<qsizetype>(gbk.size()));
   std::vector<char> input(gbk.begin(), gbk.end());
   char* in = input.data();
@@ -80,7 +97,7 @@ QString FromGbk(std::string_view gbk) {
 }
 
 std::string ToGbk(const QString& text) {
-  Converter converter("GBK", "UTF-8");
+  Converter& converter = ToGbkConverter();
   std::string gbk;
   const QByteArray utf8 = text.toUtf8();
   if (!converter.ok()) return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
