@@ -24,8 +24,11 @@ EditBoxControl::~EditBoxControl() { FreeBrush(); }
 DWORD EditBoxControl::Create(HWND parent, const UnitDescription& unit, int id) {
   brush_ = CreateSolidBrush(ToColorRef(settings_.backColour));
   const EditBoxStyle style = ComputeEditBoxStyle(settings_, unit.disabled, unit.tabStop);
+  // The edge is applied below with a frame change of its own; the font's is not needed too.
+  creating_ = true;
   const DWORD error =
       CreateNative(parent, L"EDIT", FromGbk(settings_.content), style.style, unit.geometry, id);
+  creating_ = false;
   if (error != 0) return error;
   SendMessageW(hwnd(), EM_SETLIMITTEXT, static_cast<WPARAM>(std::max(settings_.maxLength, 0)), 0);
   SendMessageW(hwnd(), EM_SETSEL, static_cast<WPARAM>(settings_.selStart),
@@ -90,9 +93,12 @@ LRESULT EditBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return HitTest(CallOriginal(message, wParam, lParam), lParam);
     case WM_SETFONT: {
       // The line height follows the font.
+      lineHeight_.reset();
       const LRESULT result = CallOriginal(message, wParam, lParam);
-      SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0,
-                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      if (!creating_) {
+        SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0,
+                     SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      }
       return result;
     }
     default:
@@ -137,6 +143,13 @@ LRESULT EditBoxControl::HitTest(LRESULT hit, LPARAM lParam) const {
 }
 
 int EditBoxControl::LineHeight() {
+  if (lineHeight_) return *lineHeight_;
+  const int height = MeasureLineHeight();
+  if (height > 0) lineHeight_ = height;  // 0: no device context to measure with, try again
+  return height;
+}
+
+int EditBoxControl::MeasureLineHeight() {
   auto font = reinterpret_cast<HFONT>(CallOriginal(WM_GETFONT, 0, 0));
   HDC dc = GetDC(hwnd());
   if (dc == nullptr) return 0;

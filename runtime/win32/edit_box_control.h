@@ -2,6 +2,8 @@
 // one line centred top to bottom; the bands above and below are painted and hit as border.
 #pragma once
 
+#include <optional>
+
 #include "runtime/binding.h"
 #include "runtime/one_line.h"
 #include "runtime/styles.h"
@@ -38,12 +40,15 @@ class EditBoxControl final : public Control, public NativeEditBox {
   void PaintBands();
   LRESULT HitTest(LRESULT hit, LPARAM lParam) const;
   int LineHeight();
+  int MeasureLineHeight();
   void FreeBrush();
 
   const EditBoxSettings& settings_;
   HBRUSH brush_ = nullptr;
-  Rect inside_{};    // inside the edge, window coordinates
-  Rect textArea_{};  // window coordinates
+  Rect inside_{};                  // inside the edge, window coordinates
+  Rect textArea_{};                // window coordinates
+  std::optional<int> lineHeight_;  // of the current font, measured once
+  bool creating_ = false;
 };
 
 }  // namespace runtime::win32
