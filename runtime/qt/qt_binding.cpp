@@ -120,7 +120,8 @@ std::unique_ptr<NativeWindow> QtBinding::BuildWindow(const RegisteredWindow& reg
       d.geometry.width, d.geometry.height);
 
   // Controls from the last unit to the first; each new child goes on top, which leaves the
-  // stacking order, top to bottom, in description order.
+  // stacking order, top to bottom, in description order. They take the window's font, the
+  // default GUI font, from their parent: setting it on each again costs a font change apiece.
   for (std::size_t i = registered.units.size(); i-- > 1;) {
     const RegisteredUnit& unit = registered.units[i];
     const UnitDescription& u = *unit.description;
@@ -135,7 +136,6 @@ std::unique_ptr<NativeWindow> QtBinding::BuildWindow(const RegisteredWindow& reg
       error = "a control of an unknown kind";
       return nullptr;
     }
-    control->setFont(DefaultGuiFont());
     // A screen reader names a box by its name in the description; a button by its caption.
     if (editBox != nullptr) control->setAccessibleName(FromGbk(u.name));
     control->setGeometry(u.geometry.left, u.geometry.top, u.geometry.width, u.geometry.height);
