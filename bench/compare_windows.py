@@ -3,8 +3,8 @@
 pixel: the window's whole image (with no window manager, the client area; under Wine, frame and
 caption too), saved as PNG under build/bench-shots/. Prints how many pixels differ and where.
   bench/compare_windows.py build/linux/code-extractor build/linux/bench/plain_qt_window
-  bench/compare_windows.py --wine build/windows/code-extractor.exe build/windows/bench/plain_window.exe
-Under Wine, run it through scripts/wine-run.sh's environment (bench/win32/bench_wine.sh does)."""
+  bench/win32/bench_wine.sh compare     (the Windows program and the plain Win32 window, under
+                                        Wine in the project's prefix)"""
 import argparse
 import os
 import struct

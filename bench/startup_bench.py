@@ -23,7 +23,6 @@ import shutil
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -35,6 +34,7 @@ from first_paint import Screen, measure  # noqa: E402
 from harness.desktop import Desktop  # noqa: E402
 
 OURS = "code-extractor"
+IDLE_FLOOR_MS = 0.5  # idle CPU below this median is no work to compare with
 LINUX_BUILD = os.path.join(ROOT, "build", "linux")
 WINDOWS_BUILD = os.path.join(ROOT, "build", "windows")
 
@@ -101,8 +101,8 @@ class FontSetting:
         dirs = ["/usr/share/fonts", "/usr/local/share/fonts"] + ([self.extra] if self.extra else [])
         path = os.path.join(self.folder, "fonts.conf")
         with open(path, "w") as conf:
-            conf.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n'
-                       "<fontconfig>\n")
+            conf.write('<?xml version="1.0"?>\n'
+                       '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n<fontconfig>\n')
             conf.writelines(f"  <dir>{d}</dir>\n" for d in dirs)
             conf.write(f"  <cachedir>{cache}</cachedir>\n"
                        "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
@@ -194,8 +194,11 @@ def report(results, args):
         pairs = list(zip(ours, starts))
         time_ratio = ratio([a.seconds / b.seconds for a, b in pairs])
         cpu_ratio = ratio([a.cpu_ms / b.cpu_ms for a, b in pairs])
-        idle = [a.idle_cpu_ms / b.idle_cpu_ms for a, b in pairs if b.idle_cpu_ms > 0]
-        idle_text = f"{ratio(idle):5.2f}" if idle else "  n/a"
+        # Against a program that sleeps while idle (no caret), a ratio would say nothing.
+        idle_text = "  n/a"
+        if statistics.median(s.idle_cpu_ms for s in starts) >= IDLE_FLOOR_MS:
+            idle = [a.idle_cpu_ms / b.idle_cpu_ms for a, b in pairs if b.idle_cpu_ms > 0]
+            idle_text = f"{ratio(idle):5.2f}"
         rss = ratio([(a.peak_rss_kib - b.peak_rss_kib) / 1024 for a, b in pairs])
         print(f"{OURS} / {name:<26} time {time_ratio:5.2f}   CPU {cpu_ratio:5.2f}   "
               f"idle CPU {idle_text}   RSS {rss:+.2f} MiB")
