@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
     button->setGeometry(b.left, b.top, b.width, b.height);
     button->setAutoDefault(false);
   }
-  auto* free = new QLineEdit(&window);
-  free->setGeometry(384, 72, 288, 80);
+  auto* freeBox = new QLineEdit(&window);
+  freeBox->setGeometry(384, 72, 288, 80);
 
   display->setFocus();
   window.show();
