@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Generate DEFAULT_ICON.ico: 16x16, 32x32 and 48x48 images, 4-bit (16 colours), and the
-same three images as PNG files for the Linux desktop (png/16.png, png/32.png, png/48.png).
+same three images as PNG files for the Linux desktop (png/16.png, png/32.png, png/48.png) and as
+bare 32-bit pixels for the Linux program's window (argb/16.argb, argb/32.argb, argb/48.argb).
 
 The icon is a sheet of paper with a folded corner and a few coloured lines of
 code, plus a magnifying glass in the lower right.  Everything is drawn
 procedurally at each size, so the small image stays legible.
 
 Usage: python3 make_icon.py [output.ico]   (default: DEFAULT_ICON.ico next to this script;
-the PNG files go into png/ beside the icon)
+the PNG and pixel files go into png/ and argb/ beside the icon)
 """
 import math
 import os
@@ -124,15 +125,29 @@ def png(img):
             + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
+def argb(img):
+    """The pixels themselves, 32 bits each as 0xAARRGGBB in little-endian byte order (the
+    toolkit's ARGB32 on x86), not premultiplied, transparent where the icon is."""
+    raw = bytearray()
+    for row in img:
+        for c in row:
+            raw += bytes((0, 0, 0, 0)) if c is CLEAR else bytes((*reversed(PALETTE[c]), 255))
+    return bytes(raw)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "DEFAULT_ICON.ico")
     sizes = (16, 32, 48)
     png_dir = os.path.join(os.path.dirname(os.path.abspath(out)), "png")
     os.makedirs(png_dir, exist_ok=True)
+    argb_dir = os.path.join(os.path.dirname(os.path.abspath(out)), "argb")
+    os.makedirs(argb_dir, exist_ok=True)
     for n in sizes:
         with open(os.path.join(png_dir, f"{n}.png"), "wb") as fh:
             fh.write(png(draw(n)))
+        with open(os.path.join(argb_dir, f"{n}.argb"), "wb") as fh:
+            fh.write(argb(draw(n)))
     blobs = [bmp_entry(draw(n)) for n in sizes]
     data = struct.pack("<HHH", 0, 1, len(sizes))
     offset = 6 + 16 * len(sizes)

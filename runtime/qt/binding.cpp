@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QResource>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,8 +16,28 @@
 #include "runtime/qt/window.h"
 
 namespace runtime::qt {
+namespace {
 
-QtBinding::QtBinding() : icon_(QStringLiteral(":/DEFAULT_ICON")) {
+// The program's icon as its bare pixels, one resource per size (32-bit ARGB, stored
+// uncompressed): no file type to sniff, nothing to decompress or decode.
+QIcon ProgramIcon() {
+  static_assert(std::endian::native == std::endian::little, "the pixel files are little-endian");
+  QIcon icon;
+  for (const int size : {16, 32, 48}) {
+    const QResource pixels(QStringLiteral(":/DEFAULT_ICON/%1.argb").arg(size));
+    const qsizetype bytes = qsizetype{4} * size * size;
+    if (pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != bytes) {
+      continue;
+    }
+    const QImage image(pixels.data(), size, size, QImage::Format_ARGB32);
+    icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
+}
+
+}  // namespace
+
+QtBinding::QtBinding() : icon_(ProgramIcon()) {
   if (translations_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(&translations_);

@@ -98,11 +98,7 @@ void WindowWidget::changeEvent(QEvent* event) {
 
 Window::Window(const RegisteredWindow& window, Host& host, TextCodec& codec, const QIcon& icon,
                const QFont& font)
-    : host_(host),
-      codec_(codec),
-      id_(window.id),
-      font_(font),
-      widget_(new WindowWidget(host, window.id)) {
+    : host_(host), codec_(codec), id_(window.id), widget_(new WindowWidget(host, window.id)) {
   const WindowSettings& settings = window.windowUnit().window();
   const UnitDescription& d = *window.windowUnit().description;
   widget_->setWindowFlags(FlagsFor(settings));
@@ -153,8 +149,9 @@ NativeControl* Window::MakeControl(const RegisteredUnit& unit, NativeControl* pa
       error = "a window cannot be a control";
       return nullptr;
   }
+  // The control takes the window's font, the default GUI font, from its parent: setting it on
+  // each again would cost a font change apiece.
   const UnitDescription& u = *unit.description;
-  widget->setFont(font_);
   widget->setGeometry(u.geometry.left, u.geometry.top, u.geometry.width, u.geometry.height);
   widget->setEnabled(!u.disabled);
   widget->setFocusPolicy(u.tabStop ? Qt::StrongFocus : Qt::ClickFocus);

@@ -58,7 +58,6 @@ class Window final : public NativeWindow {
   Host& host_;
   TextCodec& codec_;
   WindowId id_;
-  QFont font_;
   QPointer<WindowWidget> widget_;
   QMetaObject::Connection gone_;
 };

@@ -114,9 +114,13 @@ LRESULT EditBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETFONT: {
       // The line height follows the font.
+      lineHeight_.reset();
       const LRESULT result = CallOriginal(message, wParam, lParam);
-      SetWindowPos(Hwnd(), nullptr, 0, 0, 0, 0,
-                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      // While the box is made, the edge's own frame change follows; the font's is not needed.
+      if (created_) {
+        SetWindowPos(Hwnd(), nullptr, 0, 0, 0, 0,
+                     SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      }
       return result;
     }
     default:
@@ -161,6 +165,13 @@ LRESULT EditBox::HitTest(LRESULT hit, LPARAM lParam) const {
 }
 
 int EditBox::LineHeight() {
+  if (lineHeight_) return *lineHeight_;
+  const int height = MeasureLineHeight();
+  if (height > 0) lineHeight_ = height;  // 0: no device context to measure with, try again
+  return height;
+}
+
+int EditBox::MeasureLineHeight() {
   auto font = reinterpret_cast<HFONT>(CallOriginal(WM_GETFONT, 0, 0));
   HDC dc = GetDC(Hwnd());
   if (dc == nullptr) return 0;

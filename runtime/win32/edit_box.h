@@ -4,6 +4,7 @@
 // border. Screen readers hear it by its name in the description, as it has no label beside it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "runtime/binding.h"
@@ -43,16 +44,18 @@ class EditBox final : public Control, public NativeEditBox {
   void PaintBands();
   LRESULT HitTest(LRESULT hit, LPARAM lParam) const;
   int LineHeight();
+  int MeasureLineHeight();
   void FreeBrush();
 
   const UnitDescription& description_;
   const EditBoxSettings& settings_;
   HBRUSH brush_ = nullptr;
-  bool created_ = false;    // changes count once the box stands with its initial text
-  bool writing_ = false;    // a write of the text is under way
-  bool replacing_ = false;  // the write is replacing the text: its own change report follows
-  Rect inside_{};           // inside the edge, window coordinates
-  Rect textArea_{};         // window coordinates
+  bool created_ = false;           // changes count once the box stands with its initial text
+  bool writing_ = false;           // a write of the text is under way
+  bool replacing_ = false;         // the write is replacing the text: its own change report follows
+  Rect inside_{};                  // inside the edge, window coordinates
+  Rect textArea_{};                // window coordinates
+  std::optional<int> lineHeight_;  // of the current font, measured once
   std::wstring accessibleName_;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QRegularExpression>
@@ -114,6 +115,17 @@ TEST_F(QtBindingTest, AssistiveToolsHearAFrameByItsTitleAndEveryControlByName) {
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), expected.role);
     EXPECT_EQ(accessible->text(QAccessible::Name), expected.name);
+  }
+}
+
+TEST_F(QtBindingTest, EveryControlShowsTheDefaultGuiFont) {
+  const QFont expected = runtime::qt::QtBinding::DefaultGuiFont();
+  ASSERT_EQ(expected.pixelSize(), 12);
+  EXPECT_EQ(native->Widget()->font(), expected);
+  for (const auto& unit : app::MainDescription().windows.front().units.subspan(1)) {
+    const QFont font = control<QWidget>(unit.id)->font();
+    EXPECT_EQ(font, expected) << std::hex << unit.id;
+    EXPECT_EQ(QFontInfo(font).pixelSize(), 12) << std::hex << unit.id;
   }
 }
 
