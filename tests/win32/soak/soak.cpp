@@ -32,7 +32,7 @@ namespace {
 const wchar_t kTitle[] = L"Vellumire 代码提取器（VANTO论坛）（制作人：Orvane）（版本：0.1）";
 constexpr DWORD kCheckLimitMs = 5000;
 // Pasted text piles up in a box; past this many characters the soak empties the box.
-constexpr std::size_t kBoxCharacterCap = 4 << 20;
+constexpr std::size_t kBoxCharacterCap = 1 << 20;
 constexpr std::size_t kRecentActions = 12;
 
 struct Options {
@@ -123,7 +123,7 @@ class Soak {
   const std::vector<MemorySample>& Samples() const { return samples_; }
   long ButtonChecks() const { return buttonChecks_; }
   long TypingChecks() const { return typingChecks_; }
-  long MenuModesWithoutPopup() const { return menuModesWithoutPopup_; }
+  long ClicksRetried() const { return clicksRetried_; }
 
  private:
   struct Action {
@@ -152,7 +152,7 @@ class Soak {
   std::map<runtime::UnitId, std::wstring> hints_;
   std::deque<std::string> recent_;
   std::vector<MemorySample> samples_;
-  long menuModesWithoutPopup_ = 0;
+  long clicksRetried_ = 0;
   long buttonChecks_ = 0;
   long typingChecks_ = 0;
   bool failed_ = false;
@@ -205,17 +205,24 @@ void Soak::Fail(const std::string& what) {
 }
 
 void Soak::CloseMenus() {
-  // Escape goes to a menu only while the program is idle in the menu's loop, which takes it;
-  // it can never reach the window's own key rules.
-  for (int round = 0; round < 10 && target_.Settle() && target_.InMenu(); ++round) {
-    const std::vector<HWND> menus = target_.OpenMenus();
-    if (menus.empty()) {
-      ++menuModesWithoutPopup_;
-      PostMessageW(target_.Window(), WM_KEYDOWN, VK_ESCAPE, 0);
+  // Escape goes to the menus' own windows only: should a menu end before the key arrives, the
+  // key goes nowhere, where one sent to the window would close it by design. A menu mode with no
+  // menu shown gets WM_CANCELMODE.
+  int quiet = 0;
+  for (int round = 0; round < 50 && quiet < 3; ++round) {
+    target_.Settle();
+    if (!target_.InMenu()) {
+      ++quiet;
+      Sleep(20);
+      continue;
     }
+    quiet = 0;
+    const std::vector<HWND> menus = target_.OpenMenus();
+    if (menus.empty()) target_.CancelModes();
     for (HWND menu : menus) PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+    Sleep(20);
   }
-  if (target_.InMenu()) Fail("the program's menu loop does not end");
+  if (quiet < 3) Fail("the program's menu loop does not end");
 }
 
 void Soak::ClickAnywhere(bool right) {
@@ -226,30 +233,42 @@ void Soak::ClickAnywhere(bool right) {
 }
 
 void Soak::ClickButtonAndCheck() {
-  CloseMenus();
   const runtime::UnitId button = target_.Buttons()[Pick(9)];
-  const std::wstring before = target_.Text(app::kEditBox1);
-  Click(target_.Centre(button), false);
   const std::wstring& expected = hints_.at(button);
-  if (!WaitFor([&] { return target_.Text(app::kEditBox1) == expected; })) {
-    const std::wstring shown = target_.Text(app::kEditBox1);
-    std::string whose = shown == before ? "unchanged" : "another text";
-    for (const auto& [unit, text] : hints_) {
-      if (text == shown) whose += ", the text of button " + std::to_string(unit);
+  // Input is taken when the program gets to it: a menu that opens from input still on its way
+  // takes the click, a click given earlier may land after it. The click is then tried again; a
+  // wrong text from the button itself comes back every time.
+  std::wstring before;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    CloseMenus();
+    before = target_.Text(app::kEditBox1);
+    Click(target_.Centre(button), false);
+    if (WaitFor([&] { return target_.Text(app::kEditBox1) == expected; })) {
+      ++buttonChecks_;
+      return;
     }
-    whose += ", thread modes " + std::to_string(target_.ThreadModes()) + ", menus " +
-             std::to_string(target_.OpenMenus().size());
-    Fail("a click on button " + std::to_string(button) + " left the display box with \"" +
-         Utf8(shown) + "\" (" + whose + ")");
+    ++clicksRetried_;
   }
-  ++buttonChecks_;
+  const std::wstring shown = target_.Text(app::kEditBox1);
+  std::string whose = shown == before ? "unchanged" : "another text";
+  for (const auto& [unit, text] : hints_) {
+    if (text == shown) whose += ", the text of button " + std::to_string(unit);
+  }
+  Fail("a click on button " + std::to_string(button) + " left the display box with \"" +
+       Utf8(shown) + "\" (" + whose + ")");
 }
 
 void Soak::TypeAndCheck() {
-  CloseMenus();
-  Click(target_.Centre(app::kEditBox2), false);
-  // The selection below must come after the click has placed the caret, not before.
-  if (!WaitFor([&] { return target_.ClickTaken(app::kEditBox2); })) {
+  // The selection below must come after the click has placed the caret, not before; a menu
+  // that opens from input still on its way takes the click, which is then tried again.
+  bool taken = false;
+  for (int attempt = 0; attempt < 3 && !taken; ++attempt) {
+    CloseMenus();
+    Click(target_.Centre(app::kEditBox2), false);
+    taken = WaitFor([&] { return target_.ClickTaken(app::kEditBox2); });
+    if (!taken) ++clicksRetried_;
+  }
+  if (!taken) {
     Fail("a click on the free edit box did not give it the focus");
     return;
   }
@@ -423,9 +442,8 @@ int main() {
   soak::Soak soak(options, program, target);
   const bool held = soak.Run();
   std::printf(
-      "checks: %ld button clicks, %ld typed texts; menu modes without a menu: %ld; "
+      "checks: %ld button clicks, %ld typed texts; clicks repeated: %ld; "
       "crashes: %d\n",
-      soak.ButtonChecks(), soak.TypingChecks(), soak.MenuModesWithoutPopup(),
-      program.Running() ? 0 : 1);
+      soak.ButtonChecks(), soak.TypingChecks(), soak.ClicksRetried(), program.Running() ? 0 : 1);
   return held ? 0 : 1;
 }

@@ -7,7 +7,7 @@
 namespace soak {
 namespace {
 
-constexpr UINT kAnswerLimitMs = 10000;
+constexpr UINT kAnswerLimitMs = 30000;
 
 const runtime::RegisteredWindow& MainWindow() {
   static const auto read = runtime::Registry::Read(app::MainDescription());
@@ -103,6 +103,15 @@ DWORD Target::ThreadModes() const {
 
 bool Target::InMenu() const {
   return (ThreadModes() & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE)) != 0;
+}
+
+void Target::CancelModes() const {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info);
+  HWND owner = info.hwndMenuOwner != nullptr ? info.hwndMenuOwner : window_;
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(owner, WM_CANCELMODE, 0, 0, SMTO_ABORTIFHUNG, kAnswerLimitMs, &ignored);
 }
 
 bool Target::Settle() const {

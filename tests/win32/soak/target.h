@@ -42,6 +42,9 @@ class Target {
   // GUITHREADINFO's flags of the program's thread: menu modes, move or size loops.
   DWORD ThreadModes() const;
   bool InMenu() const;
+  // Sends WM_CANCELMODE to the owner of the menu being tracked (the window when none is named),
+  // which ends a menu's loop.
+  void CancelModes() const;
   // The program's visible popup menus.
   std::vector<HWND> OpenMenus() const;
 
