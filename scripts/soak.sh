@@ -16,7 +16,7 @@ case "$target" in
     ensure_packages run-linux test
     build_preset linux code-extractor
     exec env CODE_EXTRACTOR="$PWD/build/linux/code-extractor" SOAK_ACTIONS="$actions" \
-      SOAK_SEED="$seed" PYTHONDONTWRITEBYTECODE=1 python3 tests/process/soak_test.py -v
+      SOAK_SEED="$seed" PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 tests/process/soak_test.py -v
     ;;
   windows)
     ensure_packages run-linux run-windows
