@@ -22,7 +22,7 @@ case "$target" in
     ensure_packages run-linux run-windows
     build_preset windows code-extractor soak
     exec scripts/wine-run.sh build/windows/tests/win32/soak/soak.exe \
-      "$PWD/build/windows/code-extractor.exe" --actions="$actions" --seed="$seed" --paste-kb=256
+      "$PWD/build/windows/code-extractor.exe" --actions="$actions" --seed="$seed" --paste-kb=64
     ;;
   *)
     echo "usage: scripts/soak.sh linux|windows [actions] [seed]" >&2

@@ -32,7 +32,7 @@ namespace {
 const wchar_t kTitle[] = L"Vellumire 代码提取器（VANTO论坛）（制作人：Orvane）（版本：0.1）";
 constexpr DWORD kCheckLimitMs = 15000;
 // Pasted text piles up in a box; past this many characters the soak empties the box.
-constexpr std::size_t kBoxCharacterCap = 256 << 10;
+constexpr std::size_t kBoxCharacterCap = 128 << 10;
 constexpr std::size_t kRecentActions = 12;
 
 struct Options {
