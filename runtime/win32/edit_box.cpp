@@ -24,6 +24,7 @@ EditBox::~EditBox() { FreeBrush(); }
 
 DWORD EditBox::Create(HWND parent, int id) {
   brush_ = CreateSolidBrush(ToColorRef(settings_.backColour));
+  if (brush_ != nullptr) owner_.Objects().Made();
   accessibleName_ = FromGbk(description_.name != nullptr ? description_.name : "");
   const EditBoxStyle style =
       ComputeEditBoxStyle(settings_, description_.disabled, description_.tabStop);
@@ -186,7 +187,9 @@ int EditBox::MeasureLineHeight() {
 void EditBox::Gone() { FreeBrush(); }
 
 void EditBox::FreeBrush() {
-  if (brush_ != nullptr) DeleteObject(std::exchange(brush_, nullptr));
+  if (brush_ == nullptr) return;
+  DeleteObject(std::exchange(brush_, nullptr));
+  owner_.Objects().Freed();
 }
 
 }  // namespace runtime::win32

@@ -5,6 +5,7 @@
 #include "runtime/win32/button.h"
 #include "runtime/win32/colours.h"
 #include "runtime/win32/edit_box.h"
+#include "runtime/win32/named_accessible.h"
 
 namespace runtime::win32 {
 namespace {
@@ -59,14 +60,21 @@ void Window::SetIcons(HICON big, HICON small) {
   FreeIcons();
   bigIcon_ = big;
   smallIcon_ = small;
+  if (big != nullptr) objects_.Made();
+  if (small != nullptr) objects_.Made();
   SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
   SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
 
 void Window::FreeIcons() {
-  if (bigIcon_ != nullptr) DestroyIcon(std::exchange(bigIcon_, nullptr));
-  if (smallIcon_ != nullptr) DestroyIcon(std::exchange(smallIcon_, nullptr));
+  for (HICON* icon : {&bigIcon_, &smallIcon_}) {
+    if (*icon == nullptr) continue;
+    DestroyIcon(std::exchange(*icon, nullptr));
+    objects_.Freed();
+  }
 }
+
+int Window::HeldObjects() const { return objects_.Held() + LiveNamedAccessibles(); }
 
 NativeControl* Window::MakeControl(const RegisteredUnit& unit, NativeControl* parent,
                                    std::string& error) {
@@ -150,6 +158,8 @@ LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 }
 
 LRESULT Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  static const UINT objectsMessage = RegisterWindowMessageW(kNativeObjectsMessage);
+  if (message == objectsMessage && objectsMessage != 0) return HeldObjects();
   switch (message) {
     case WM_ERASEBKGND: {
       RECT client;

@@ -10,6 +10,7 @@
 
 #include "runtime/binding.h"
 #include "runtime/win32/control.h"
+#include "runtime/win32/native_objects.h"
 #include "runtime/win32/styles.h"
 
 namespace runtime::win32 {
@@ -39,6 +40,10 @@ class Window final : public NativeWindow {
   Host& Reporter() const { return host_; }
   WindowId Id() const { return window_; }
   HWND Hwnd() const { return hwnd_; }
+  // The system objects made for this window and its controls and not yet freed.
+  NativeObjects& Objects() { return objects_; }
+  // What the window answers kNativeObjectsMessage with: those objects and the accessible ones.
+  int HeldObjects() const;
 
   // Hands a notification that a control sent its parent (WM_COMMAND, WM_CTLCOLOR*) back to
   // that control; false when it came from none of the runtime's controls.
@@ -59,6 +64,7 @@ class Window final : public NativeWindow {
   HWND hwnd_ = nullptr;
   HICON bigIcon_ = nullptr;
   HICON smallIcon_ = nullptr;
+  NativeObjects objects_;
   std::map<UnitId, std::unique_ptr<Control>> controls_;
 };
 
