@@ -40,7 +40,7 @@ std::unique_ptr<NativeWindow> Win32Binding::MakeWindow(const RegisteredWindow& r
                                                        Host& host, std::string& error) {
   const WindowSettings& settings = registered.windowUnit().window();
   const UnitDescription& d = *registered.windowUnit().description;
-  auto window = std::make_unique<Window>(host, registered.id, settings.backColour);
+  auto window = std::make_unique<Window>(host, apartment_, registered.id, settings.backColour);
   const Point origin = WindowOrigin(settings.startPosition, d.geometry.left, d.geometry.top,
                                     GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
                                     d.geometry.width, d.geometry.height);

@@ -18,7 +18,7 @@ class Win32Binding : public Binding {
   [[noreturn]] void EndProcess(std::uint32_t status) override;
 
  private:
-  ComApartmentScope apartment_;
+  ComApartment apartment_;
 };
 
 }  // namespace runtime::win32

@@ -3,29 +3,22 @@
 #include <objbase.h>
 
 namespace runtime::win32 {
-namespace {
 
-enum class Apartment { Outside, Entered, OthersOwn };
-thread_local Apartment apartment = Apartment::Outside;
-
-}  // namespace
-
-bool EnterComApartment() {
-  if (apartment == Apartment::Outside) {
+bool ComApartment::Enter() {
+  if (state_ == State::Outside) {
     // S_FALSE also enters: the thread was in the apartment already and still leaves once.
     const HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (SUCCEEDED(hr)) {
-      apartment = Apartment::Entered;
+      state_ = State::Entered;
     } else if (hr == RPC_E_CHANGED_MODE) {
-      apartment = Apartment::OthersOwn;  // COM is there, in a mode someone else chose
+      state_ = State::OthersOwn;  // COM is there, in a mode someone else chose
     }
   }
-  return apartment != Apartment::Outside;
+  return state_ != State::Outside;
 }
 
-ComApartmentScope::~ComApartmentScope() {
-  if (apartment == Apartment::Entered) CoUninitialize();
-  apartment = Apartment::Outside;
+ComApartment::~ComApartment() {
+  if (state_ == State::Entered) CoUninitialize();
 }
 
 }  // namespace runtime::win32

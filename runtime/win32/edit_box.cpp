@@ -108,7 +108,8 @@ LRESULT EditBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // A box without a name keeps whatever the system finds for it.
       LRESULT result = 0;
       if (!accessibleName_.empty() &&
-          AnswerNamedAccessible(Hwnd(), wParam, lParam, accessibleName_, result)) {
+          AnswerNamedAccessible(Hwnd(), wParam, lParam, accessibleName_, owner_.Apartment(),
+                                owner_.SharedObjects(), result)) {
         return result;
       }
       return Control::Handle(message, wParam, lParam);

@@ -5,18 +5,14 @@
 
 #include <utility>
 
-#include "runtime/win32/com_apartment.h"
-
 namespace runtime::win32 {
 namespace {
 
-int live = 0;
-
 class NamedAccessible final : public IAccessible, public IOleWindow {
  public:
-  NamedAccessible(IAccessible* standard, std::wstring name)
-      : standard_(standard), name_(std::move(name)) {
-    ++live;
+  NamedAccessible(IAccessible* standard, std::wstring name, std::shared_ptr<NativeObjects> objects)
+      : standard_(standard), name_(std::move(name)), objects_(std::move(objects)) {
+    objects_->Made();
   }
   NamedAccessible(const NamedAccessible&) = delete;
   NamedAccessible& operator=(const NamedAccessible&) = delete;
@@ -174,34 +170,34 @@ class NamedAccessible final : public IAccessible, public IOleWindow {
  private:
   ~NamedAccessible() {
     standard_->Release();
-    --live;
+    objects_->Freed();
   }
 
   IAccessible* standard_;
   std::wstring name_;
+  std::shared_ptr<NativeObjects> objects_;  // shared: a tool may hold the object past the window
   ULONG references_ = 1;
 };
 
 }  // namespace
 
 bool AnswerNamedAccessible(HWND hwnd, WPARAM wParam, LPARAM lParam, const std::wstring& name,
+                           ComApartment& apartment, std::shared_ptr<NativeObjects> objects,
                            LRESULT& result) {
   // The object number travels in the low 32 bits.
   if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) return false;
-  if (!EnterComApartment()) return false;
+  if (!apartment.Enter()) return false;
   IAccessible* standard = nullptr;
   if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
                                        reinterpret_cast<void**>(&standard))) ||
       standard == nullptr) {
     return false;
   }
-  auto* named = new NamedAccessible(standard, name);
+  auto* named = new NamedAccessible(standard, name, std::move(objects));
   result = LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(named));
   named->Release();  // the answer holds its own reference
   // A reference to the object is positive; a failure is a negative error code.
   return result > 0;
 }
-
-int LiveNamedAccessibles() { return live; }
 
 }  // namespace runtime::win32

@@ -5,7 +5,6 @@
 #include "runtime/win32/button.h"
 #include "runtime/win32/colours.h"
 #include "runtime/win32/edit_box.h"
-#include "runtime/win32/named_accessible.h"
 
 namespace runtime::win32 {
 namespace {
@@ -27,8 +26,8 @@ void EnsureWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-Window::Window(Host& host, WindowId window, Colour backColour)
-    : host_(host), window_(window), backColour_(backColour) {}
+Window::Window(Host& host, ComApartment& apartment, WindowId window, Colour backColour)
+    : host_(host), apartment_(apartment), window_(window), backColour_(backColour) {}
 
 Window::~Window() {
   if (HWND hwnd = std::exchange(hwnd_, nullptr)) {
@@ -60,8 +59,8 @@ void Window::SetIcons(HICON big, HICON small) {
   FreeIcons();
   bigIcon_ = big;
   smallIcon_ = small;
-  if (big != nullptr) objects_.Made();
-  if (small != nullptr) objects_.Made();
+  if (big != nullptr) objects_->Made();
+  if (small != nullptr) objects_->Made();
   SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
   SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
@@ -70,11 +69,9 @@ void Window::FreeIcons() {
   for (HICON* icon : {&bigIcon_, &smallIcon_}) {
     if (*icon == nullptr) continue;
     DestroyIcon(std::exchange(*icon, nullptr));
-    objects_.Freed();
+    objects_->Freed();
   }
 }
-
-int Window::HeldObjects() const { return objects_.Held() + LiveNamedAccessibles(); }
 
 NativeControl* Window::MakeControl(const RegisteredUnit& unit, NativeControl* parent,
                                    std::string& error) {
@@ -159,7 +156,7 @@ LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 
 LRESULT Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   static const UINT objectsMessage = RegisterWindowMessageW(kNativeObjectsMessage);
-  if (message == objectsMessage && objectsMessage != 0) return HeldObjects();
+  if (message == objectsMessage && objectsMessage != 0) return objects_->Held();
   switch (message) {
     case WM_ERASEBKGND: {
       RECT client;

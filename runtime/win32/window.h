@@ -9,6 +9,7 @@
 #include <string>
 
 #include "runtime/binding.h"
+#include "runtime/win32/com_apartment.h"
 #include "runtime/win32/control.h"
 #include "runtime/win32/native_objects.h"
 #include "runtime/win32/styles.h"
@@ -19,7 +20,7 @@ inline constexpr wchar_t kWindowClass[] = L"CodeExtractorWindow";
 
 class Window final : public NativeWindow {
  public:
-  Window(Host& host, WindowId window, Colour backColour);
+  Window(Host& host, ComApartment& apartment, WindowId window, Colour backColour);
   // The runtime is letting go of the window: it does not hear of its end.
   ~Window() override;
   Window(const Window&) = delete;
@@ -41,9 +42,11 @@ class Window final : public NativeWindow {
   WindowId Id() const { return window_; }
   HWND Hwnd() const { return hwnd_; }
   // The system objects made for this window and its controls and not yet freed.
-  NativeObjects& Objects() { return objects_; }
-  // What the window answers kNativeObjectsMessage with: those objects and the accessible ones.
-  int HeldObjects() const;
+  NativeObjects& Objects() { return *objects_; }
+  // Shared with what may outlive the window: the accessible objects tools hold.
+  const std::shared_ptr<NativeObjects>& SharedObjects() const { return objects_; }
+  // The UI thread's COM apartment, which the binding holds.
+  ComApartment& Apartment() const { return apartment_; }
 
   // Hands a notification that a control sent its parent (WM_COMMAND, WM_CTLCOLOR*) back to
   // that control; false when it came from none of the runtime's controls.
@@ -59,12 +62,13 @@ class Window final : public NativeWindow {
   void FreeIcons();
 
   Host& host_;
+  ComApartment& apartment_;
   WindowId window_;
   Colour backColour_;
   HWND hwnd_ = nullptr;
   HICON bigIcon_ = nullptr;
   HICON smallIcon_ = nullptr;
-  NativeObjects objects_;
+  std::shared_ptr<NativeObjects> objects_ = std::make_shared<NativeObjects>();
   std::map<UnitId, std::unique_ptr<Control>> controls_;
 };
 

@@ -353,23 +353,24 @@ TEST_F(AccessibilityTest, ABoxWithoutANameKeepsWhatTheSystemFindsForIt) {
 }
 
 TEST_F(AccessibilityTest, ABoxObjectGoesWithItsLastHolderEvenAfterTheWindow) {
-  using runtime::win32::LiveNamedAccessibles;
   Load(app::MainDescription(), app::kMainWindow);
-  const int before = LiveNamedAccessibles();
+  const std::shared_ptr<runtime::win32::NativeObjects> objects = native->SharedObjects();
+  const int before = objects->Held();
   {
     const Accessible first(hwnd(app::kEditBox1));
     const Accessible second(hwnd(app::kEditBox1));
-    EXPECT_EQ(LiveNamedAccessibles(), before + 2);
+    EXPECT_EQ(objects->Held(), before + 2);
   }
-  EXPECT_EQ(LiveNamedAccessibles(), before);
+  EXPECT_EQ(objects->Held(), before);
 
   // A tool may hold on past the window's end: the object still answers, then goes.
   auto held = std::make_unique<Accessible>(hwnd(app::kEditBox2));
   ui->Press(driver::Key::Escape);
   ASSERT_FALSE(ui->WindowOpen());
   EXPECT_EQ(held->Name(), L"编辑框2");
+  EXPECT_EQ(objects->Held(), 1) << "the window freed its own, the tool's object lives on";
   held.reset();
-  EXPECT_EQ(LiveNamedAccessibles(), before);
+  EXPECT_EQ(objects->Held(), 0);
 }
 
 constexpr runtime::UnitDescription kOrphanUnits[] = {
