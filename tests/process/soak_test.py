@@ -91,14 +91,25 @@ class SoakTest(DisplayTestCase):
         the window should the menu have gone first. Then waits for the keyboard focus to be
         back with the window: keys given before the window manager has given it back are lost."""
         for _ in range(20):
-            if not self.input.popups(self.program.pid):
+            places = self.input.popup_places(self.program.pid)
+            if not places:
                 break
-            self.input.click(self.origin[0] + 4, self.origin[1] + 16)
+            # A point of the client area no menu covers: a click on the menu would pick an item
+            # or open a submenu.
+            x, y = next(((x, y) for x, y in self.quiet_points()
+                         if not any(px <= x < px + w and py <= y < py + h
+                                    for px, py, w, h in places)), self.quiet_points()[0])
+            self.input.click(x, y)
             time.sleep(0.05)
         else:
             self.fail_with("a menu does not close")
         wait_for(lambda: self.input.focus() == self.window, CHECK_TIMEOUT,
                  "the keyboard focus back with the window")
+
+    def quiet_points(self):
+        """Points where a click closes a menu and clicks nothing: the ends of the display box."""
+        x, y = self.origin
+        return [(x + 4, y + 16), (x + 668, y + 16), (x + 4, y + 4)]
 
     @staticmethod
     def text_of(box):

@@ -84,6 +84,17 @@ class Input:
         focus = self.display.get_input_focus().focus
         return focus if isinstance(focus, int) else focus.id
 
+    def popup_places(self, pid):
+        """(x, y, width, height) on the screen of each of the process's popups."""
+        places = []
+        for window_id in self.popups(pid):
+            try:
+                g = self.display.create_resource_object("window", window_id).get_geometry()
+            except Exception:  # gone meanwhile
+                continue
+            places.append((g.x, g.y, g.width, g.height))
+        return places
+
     def popups(self, pid):
         """The process's mapped override-redirect windows (menus), by _NET_WM_PID."""
         atom = self.display.intern_atom("_NET_WM_PID")
