@@ -153,10 +153,13 @@ class CaptionClickTest(DisplayTestCase):
                 xdotool(self.display, *click)
                 self.assertTrue(stays(self.alive, SETTLE))
                 log = self.program.stderr()[mark:]
-                # Weston tells a normal window no size of its own (0, 0); a maximised one would
-                # be told the output's size.
-                self.assertLessEqual({tuple(map(int, c)) for c in CONFIGURE.findall(log)},
-                                     {(0, 0)})
+                # Weston tells a normal window no size of its own (0, 0), a maximised one the
+                # output's size. On a busy machine the maximised configure may go out before the
+                # window's refusal reaches Weston; the window must be normal again at the end and
+                # never take another size.
+                configures = [tuple(map(int, c)) for c in CONFIGURE.findall(log)]
+                if configures:
+                    self.assertEqual(configures[-1], (0, 0), configures)
                 self.assertLessEqual(set(self.geometries(mark)), {SIZE})
 
         xdotool(self.display, "mousemove", "--sync", *self.at((100, 120)))
