@@ -36,14 +36,6 @@ Button::Button(QWidget* parent, Host& host, WindowId window, const RegisteredUni
           [this] { host_.DeliverEvent(window_, unit_, event::kClick); });
 }
 
-void Button::PlaceBelow(NativeControl* above) {
-  if (auto* widget = dynamic_cast<QWidget*>(above)) {
-    stackUnder(widget);
-  } else {
-    raise();
-  }
-}
-
 QRect Button::CaptionArea() const {
   QStyleOptionButton option;
   initStyleOption(&option);

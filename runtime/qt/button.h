@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "runtime/binding.h"
+#include "runtime/qt/stacking.h"
 #include "runtime/qt/text_codec.h"
 
 namespace runtime::qt {
@@ -16,7 +17,7 @@ class Button final : public QPushButton, public NativeControl {
          TextCodec& codec);
 
   UnitId Unit() const override { return unit_; }
-  void PlaceBelow(NativeControl* above) override;
+  void PlaceBelow(NativeControl* above) override { PlaceWidgetBelow(*this, above); }
   void Show() override { show(); }
   void TakeFocus() override { setFocus(Qt::OtherFocusReason); }
 

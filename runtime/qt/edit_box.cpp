@@ -43,14 +43,6 @@ EditBox::EditBox(QWidget* parent, Host& host, WindowId window, const RegisteredU
   });
 }
 
-void EditBox::PlaceBelow(NativeControl* above) {
-  if (auto* widget = dynamic_cast<QWidget*>(above)) {
-    stackUnder(widget);
-  } else {
-    raise();
-  }
-}
-
 bool EditBox::WriteContent(std::string_view gbk) {
   const QString text = codec_.FromGbk(gbk);
   if (static_cast<std::size_t>(text.size()) > kMaxCharacters) return false;

@@ -7,6 +7,7 @@
 
 #include "runtime/binding.h"
 #include "runtime/one_line.h"
+#include "runtime/qt/stacking.h"
 #include "runtime/qt/text_codec.h"
 
 namespace runtime::qt {
@@ -20,7 +21,7 @@ class EditBox final : public QLineEdit, public NativeControl, public NativeEditB
           TextCodec& codec);
 
   UnitId Unit() const override { return unit_; }
-  void PlaceBelow(NativeControl* above) override;
+  void PlaceBelow(NativeControl* above) override { PlaceWidgetBelow(*this, above); }
   void Show() override { show(); }
   void TakeFocus() override { setFocus(Qt::OtherFocusReason); }
   NativeEditBox* AsEditBox() override { return this; }
