@@ -24,6 +24,7 @@ FREE_BOX = (384, 72, 288, 80)  # 编辑框2: left, top, width, height in the cli
 CHECK_TIMEOUT = 10
 ATTEMPTS = 3
 CLICK_SETTLE = 0.1
+MENU_WAIT = 0.3  # how long an action that may open a menu waits for it
 BOX_CHARACTER_CAP = 1 << 20  # past this many characters the soak empties the free box
 SAMPLES_AT = (2000, 5000)
 LETTERS = "abcdefghijklmnopqrstuvwxyz"
@@ -53,7 +54,7 @@ class SoakTest(DisplayTestCase):
         self.input = Input(self.display.name)
         self.addCleanup(self.input.close)
         self.hints = expected_texts()
-        self.display_box, self.free_box = self.boxes()
+        (self.display_box, self.free_box), self.free_box_node = self.boxes()
         self.recent = []
         self.retried = 0
         self.checks = {"button": 0, "typed": 0}
@@ -69,9 +70,11 @@ class SoakTest(DisplayTestCase):
                 if node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
                     place = accessibility.extents(pyatspi, node)
                     if place in wanted:
-                        found[wanted.index(place)] = node.queryText()
+                        found[wanted.index(place)] = node
             return (found[0], found[1]) if len(found) == 2 else None
-        return wait_for(find, 15, "both edit boxes in the accessible tree", interval=0.1)
+        display_box, free_box = wait_for(find, 15, "both edit boxes in the accessible tree",
+                                         interval=0.1)
+        return (display_box.queryText(), free_box.queryText()), free_box
 
     def on_screen(self, left, top, width, height):
         return (self.origin[0] + left, self.origin[1] + top, width, height)
@@ -79,6 +82,11 @@ class SoakTest(DisplayTestCase):
     def centre(self, left, top, width, height):
         x, y, _, _ = self.on_screen(left, top, width, height)
         return x + width // 2, y + height // 2
+
+    def note_retry(self, what):
+        self.retried += 1
+        print(f"tried again: {what}; last actions: {' '.join(self.recent)}", file=sys.stderr,
+              flush=True)
 
     def fail_with(self, what):
         self.fail(f"{what}\nlast actions: {' '.join(self.recent)}\nstderr:\n"
@@ -106,6 +114,27 @@ class SoakTest(DisplayTestCase):
         wait_for(lambda: self.input.focus() == self.window, CHECK_TIMEOUT,
                  "the keyboard focus back with the window")
 
+    def expect_menu(self):
+        """Waits a moment for a menu the last action may have opened: one that opens only after
+        the next action has looked for menus would take that action's click."""
+        deadline = time.monotonic() + MENU_WAIT
+        while not self.input.popups(self.program.pid) and time.monotonic() < deadline:
+            time.sleep(0.02)
+
+    def click_free_box(self):
+        """Clicks the free box and waits until it has the keyboard focus; False when it does not
+        get it (a menu that opened late took the click). Keys can overtake a click, which the
+        window manager sees first and passes on later: keys given before the box has the focus
+        would reach the control that had it."""
+        self.input.click(*self.centre(*FREE_BOX))
+        time.sleep(CLICK_SETTLE)  # for the box that had the focus already
+        try:
+            wait_for(lambda: self.free_box_node.getState().contains(self.pyatspi.STATE_FOCUSED),
+                     CHECK_TIMEOUT, "the keyboard focus in the free box")
+            return True
+        except AssertionError:
+            return False
+
     def quiet_points(self):
         """Points where a click closes a menu and clicks nothing: the ends of the display box."""
         x, y = self.origin
@@ -129,7 +158,7 @@ class SoakTest(DisplayTestCase):
                 self.checks["button"] += 1
                 return
             except AssertionError:
-                self.retried += 1
+                self.note_retry(f"{button.name} did not write its text")
         self.fail_with(f"a click on {button.name} left the display box with "
                        f"{self.text_of(self.display_box)[:200]!r}")
 
@@ -137,9 +166,9 @@ class SoakTest(DisplayTestCase):
         text = self.random_text(10)
         for _ in range(ATTEMPTS):
             self.close_menus()
-            self.input.click(*self.centre(*FREE_BOX))
-            # The toolkit takes keys given right after a click before the click itself.
-            time.sleep(CLICK_SETTLE)
+            if not self.click_free_box():
+                self.note_retry("a click did not give the free box the focus")
+                continue
             self.input.key("a", "Control_L")
             self.input.type(text)
             try:
@@ -148,7 +177,8 @@ class SoakTest(DisplayTestCase):
                 self.checks["typed"] += 1
                 return
             except AssertionError:
-                self.retried += 1
+                self.note_retry(f"typed {text!r}, read back "
+                                f"{self.text_of(self.free_box)[:40]!r}")
         self.fail_with(f"typed {text!r}, the box reads {self.text_of(self.free_box)[:200]!r}")
 
     # The actions.
@@ -171,13 +201,12 @@ class SoakTest(DisplayTestCase):
 
     def paste(self):
         """Copies the free box's text and pastes it at its end: the text doubles each time."""
+        self.close_menus()
+        if not self.click_free_box():
+            return
         if self.free_box.characterCount > BOX_CHARACTER_CAP:
-            self.input.click(*self.centre(*FREE_BOX))
-            time.sleep(CLICK_SETTLE)
             self.input.key("a", "Control_L")
             self.input.key("Delete")
-        self.input.click(*self.centre(*FREE_BOX))
-        time.sleep(CLICK_SETTLE)
         self.input.key("a", "Control_L")
         self.input.key("c", "Control_L")
         self.input.key("End")
@@ -193,7 +222,7 @@ class SoakTest(DisplayTestCase):
         key = self.input.key
         return [
             ("click", 12, lambda: self.click_anywhere(1)),
-            ("right-click", 4, lambda: self.click_anywhere(3)),
+            ("right-click", 4, lambda: (self.click_anywhere(3), self.expect_menu())),
             ("button", 6, self.click_button_and_check),
             ("type-check", 4, self.type_and_check),
             ("type", 5, lambda: self.input.type(self.random_text(6))),
@@ -212,8 +241,8 @@ class SoakTest(DisplayTestCase):
             ("end", 2, lambda: key("End")),
             ("arrow", 4, lambda: key(self.random.choice(["Left", "Right", "Up", "Down"]))),
             ("delete", 2, lambda: key("Delete")),
-            ("shift-f10", 2, lambda: key("F10", "Shift_L")),
-            ("menu-key", 2, lambda: key("Menu")),
+            ("shift-f10", 2, lambda: (key("F10", "Shift_L"), self.expect_menu())),
+            ("menu-key", 2, lambda: (key("Menu"), self.expect_menu())),
             ("paste", 2, self.paste),
             ("menu-pick", 3, self.menu_pick),
             ("menu-close", 2, self.close_menus),
