@@ -17,7 +17,7 @@ from harness import accessibility
 from harness.hint_texts import expected_texts
 from harness.layout import BUTTONS, DISPLAY_BOX
 from harness.session import DisplayTestCase
-from harness.waiting import wait_for
+from harness.waiting import comes_within, wait_for
 from harness.xtest import Input
 
 FREE_BOX = (384, 72, 288, 80)  # 编辑框2: left, top, width, height in the client area
@@ -117,9 +117,7 @@ class SoakTest(DisplayTestCase):
     def expect_menu(self):
         """Waits a moment for a menu the last action may have opened: one that opens only after
         the next action has looked for menus would take that action's click."""
-        deadline = time.monotonic() + MENU_WAIT
-        while not self.input.popups(self.program.pid) and time.monotonic() < deadline:
-            time.sleep(0.02)
+        comes_within(lambda: self.input.popups(self.program.pid), MENU_WAIT)
 
     def click_free_box(self):
         """Clicks the free box and waits until it has the keyboard focus; False when it does not
@@ -128,12 +126,9 @@ class SoakTest(DisplayTestCase):
         would reach the control that had it."""
         self.input.click(*self.centre(*FREE_BOX))
         time.sleep(CLICK_SETTLE)  # for the box that had the focus already
-        try:
-            wait_for(lambda: self.free_box_node.getState().contains(self.pyatspi.STATE_FOCUSED),
-                     CHECK_TIMEOUT, "the keyboard focus in the free box")
-            return True
-        except AssertionError:
-            return False
+        return comes_within(
+            lambda: self.free_box_node.getState().contains(self.pyatspi.STATE_FOCUSED),
+            CHECK_TIMEOUT)
 
     def quiet_points(self):
         """Points where a click closes a menu and clicks nothing: the ends of the display box."""
@@ -152,13 +147,10 @@ class SoakTest(DisplayTestCase):
         for _ in range(ATTEMPTS):
             self.close_menus()
             self.input.click(*self.centre(button.left, button.top, button.width, button.height))
-            try:
-                wait_for(lambda: self.text_of(self.display_box) == expected, CHECK_TIMEOUT,
-                         f"the text of {button.name}")
+            if comes_within(lambda: self.text_of(self.display_box) == expected, CHECK_TIMEOUT):
                 self.checks["button"] += 1
                 return
-            except AssertionError:
-                self.note_retry(f"{button.name} did not write its text")
+            self.note_retry(f"{button.name} did not write its text")
         self.fail_with(f"a click on {button.name} left the display box with "
                        f"{self.text_of(self.display_box)[:200]!r}")
 
@@ -171,14 +163,10 @@ class SoakTest(DisplayTestCase):
                 continue
             self.input.key("a", "Control_L")
             self.input.type(text)
-            try:
-                wait_for(lambda: self.text_of(self.free_box) == text, CHECK_TIMEOUT,
-                         f"typed {text!r} read back")
+            if comes_within(lambda: self.text_of(self.free_box) == text, CHECK_TIMEOUT):
                 self.checks["typed"] += 1
                 return
-            except AssertionError:
-                self.note_retry(f"typed {text!r}, read back "
-                                f"{self.text_of(self.free_box)[:40]!r}")
+            self.note_retry(f"typed {text!r}, read back {self.text_of(self.free_box)[:40]!r}")
         self.fail_with(f"typed {text!r}, the box reads {self.text_of(self.free_box)[:200]!r}")
 
     # The actions.

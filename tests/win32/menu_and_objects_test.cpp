@@ -2,38 +2,23 @@
 // window's own count of the system objects it holds.
 #include <windows.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
-#include "runtime/win32/control.h"
 #include "runtime/win32/native_objects.h"
 #include "runtime/win32/window.h"
-#include "tests/driver/driver.h"
+#include "tests/win32/loaded_window_test.h"
 
 namespace {
 
 using runtime::UnitId;
-using runtime::win32::Window;
 
-class LoadedMainWindow : public testing::Test {
+class LoadedMainWindow : public win32_tests::LoadedWindowTest {
  protected:
-  void SetUp() override {
-    ui = driver::Driver::Create(app::MainDescription());
-    ui->Load(app::kMainWindow);
-    native = dynamic_cast<Window*>(ui->runtime().LoadedNativeWindow(app::kMainWindow));
-    ASSERT_NE(native, nullptr);
-  }
-  HWND hwnd(UnitId unit) {
-    return dynamic_cast<runtime::win32::Control*>(
-               ui->runtime().LoadedControl(app::kMainWindow, unit))
-        ->Hwnd();
-  }
-  std::unique_ptr<driver::Driver> ui;
-  Window* native = nullptr;
+  void SetUp() override { Load(app::MainDescription(), app::kMainWindow); }
 };
 
 // What a look from inside the thread's message handling finds: a menu mode, a popup shown.

@@ -19,11 +19,11 @@
 #include "runtime/win32/text_codec.h"
 #include "runtime/win32/window.h"
 #include "tests/driver/driver.h"
+#include "tests/win32/loaded_window_test.h"
 
 namespace {
 
 using runtime::UnitId;
-using runtime::win32::Window;
 
 struct CodecCase {
   const char* what;
@@ -56,22 +56,7 @@ TEST(GbkCodecTest, ConvertsBothWaysAndMarksWhatHasNoForm) {
   }
 }
 
-class Win32BindingTest : public testing::Test {
- protected:
-  void Load(const runtime::ApplicationDescription& description, runtime::WindowId window) {
-    ui = driver::Driver::Create(description);
-    ui->Load(window);
-    native = dynamic_cast<Window*>(ui->runtime().LoadedNativeWindow(window));
-    ASSERT_NE(native, nullptr);
-  }
-  template <typename T = runtime::win32::Control>
-  T* control(UnitId unit) {
-    return dynamic_cast<T*>(ui->runtime().LoadedControl(native->Id(), unit));
-  }
-  HWND hwnd(UnitId unit) { return control(unit)->Hwnd(); }
-  std::unique_ptr<driver::Driver> ui;
-  Window* native = nullptr;
-};
+using Win32BindingTest = win32_tests::LoadedWindowTest;
 
 int LineHeightOfDefaultGuiFont() {
   HDC dc = GetDC(nullptr);

@@ -20,6 +20,15 @@ def wait_for(probe, timeout, what, interval=0.02):
         time.sleep(interval)
 
 
+def comes_within(probe, timeout, interval=0.02):
+    """True once probe() gives a true value within timeout seconds, False when it does not."""
+    try:
+        wait_for(probe, timeout, "", interval)
+        return True
+    except WaitTimeout:
+        return False
+
+
 def stays(probe, duration, interval=0.02):
     """True when probe() keeps giving a true value for the whole duration."""
     deadline = time.monotonic() + duration
