@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
 # Configures and builds one preset, saying so before the long steps. Sourced.
 
-# build_preset <preset> [target...]: the whole preset when no target is named. The compiler's
-# output is kept in build/<preset>.log and shown only when the build fails.
+# build_preset [--tests] <preset> [target...]: the whole preset when no target is named. With
+# --tests the build also holds the tests (BUILD_TESTING=ON, which needs the test packages); a
+# build configured without them is configured again. Without --tests a build keeps whatever it
+# has. The compiler's output is kept in build/<preset>.log and shown only when the build fails.
 build_preset() {
+  local tests=0
+  if [ "$1" = --tests ]; then
+    tests=1
+    shift
+  fi
   local preset="$1" log="build/$1.log"
   shift
   mkdir -p build
-  if [ ! -f "build/$preset/build.ninja" ]; then
+  local configure=(cmake --preset "$preset")
+  [ "$tests" = 1 ] && configure+=(-DBUILD_TESTING=ON)
+  if [ ! -f "build/$preset/build.ninja" ] ||
+    { [ "$tests" = 1 ] && ! grep -qx 'BUILD_TESTING:BOOL=ON' "build/$preset/CMakeCache.txt"; }; then
     echo "Configuring the $preset build..."
-    if ! cmake --preset "$preset" >"$log" 2>&1; then
+    if ! "${configure[@]}" >"$log" 2>&1; then
       cat "$log" >&2
       return 1
     fi

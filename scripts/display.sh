@@ -28,6 +28,27 @@ stop_virtual_display() {
   return 0
 }
 
+# Starts openbox, with its stock settings, on $DISPLAY and waits at most 15 s until it manages
+# the screen (it names itself on the root window then); sets WINDOW_MANAGER_PID.
+start_window_manager() {
+  openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml </dev/null >/dev/null 2>&1 &
+  WINDOW_MANAGER_PID=$!
+  local deadline=$((SECONDS + 15))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    if ! kill -0 "$WINDOW_MANAGER_PID" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+      echo "The window manager did not start" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+stop_window_manager() {
+  [ -n "${WINDOW_MANAGER_PID:-}" ] && kill "$WINDOW_MANAGER_PID" 2>/dev/null &&
+    wait "$WINDOW_MANAGER_PID" 2>/dev/null
+  return 0
+}
+
 # Waits until a window titled like $1 is mapped, at most $2 seconds (default 10); prints its id.
 wait_for_window() {
   local deadline=$((SECONDS + ${2:-10})) id

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # The Debian packages the project needs, by what they are needed for, and the one function that
 # installs whichever of a set are missing. Sourced by ./run, ./test and ./bench.
-#   ensure_packages run-linux [run-windows] [test] [bench]
+#   ensure_packages run-linux [run-windows] [test] [bench] [fresh-machine]
 
-# To build the Linux program, run it, and run it on a virtual display with a screenshot where
-# there is no screen.
+# To build the Linux program and its packages, run it, and run it on a virtual display under a
+# window manager with a screenshot where there is no screen.
 PACKAGES_RUN_LINUX=(
   cmake ninja-build g++ pkg-config qt6-base-dev
   # the Wayland side of the Linux program: the toolkit's platform interface, the client library
   qt6-base-private-dev libwayland-dev
   # loaded by the program: the toolkit's translations, its Wayland platform, a CJK font
   qt6-translations-l10n qt6-wayland fonts-wqy-microhei
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick openbox
+  # the package target: the .deb's library dependencies
+  dpkg-dev file
 )
 # Added for the Windows program: the cross compiler and Wine.
 PACKAGES_RUN_WINDOWS=(g++-mingw-w64-x86-64 wine wine64)
@@ -23,12 +25,14 @@ PACKAGES_TEST=(
   # X properties and client messages in the out-of-process tests
   python3-xlib
   # the other desktops the program is tried on
-  weston xwayland openbox
-  # the package targets (dependencies of the .deb) and the checks of what they hold
-  dpkg-dev file desktop-file-utils appstream
+  weston xwayland
+  # the checks of what the packages hold
+  desktop-file-utils appstream
 )
 # Added for the start-up benchmark only: the programs it compares against.
 PACKAGES_BENCH=(yad zenity)
+# For the fresh-machine check (scripts/fresh_machine.sh) only: what makes the fresh root.
+PACKAGES_FRESH_MACHINE=(debootstrap)
 
 # How long a package installation of someone else's may hold the package lock before we give up.
 PACKAGE_LOCK_WAIT_SECONDS=600
@@ -81,6 +85,7 @@ ensure_packages() {
       run-windows) wanted+=("${PACKAGES_RUN_WINDOWS[@]}") ;;
       test) wanted+=("${PACKAGES_TEST[@]}") ;;
       bench) wanted+=("${PACKAGES_BENCH[@]}") ;;
+      fresh-machine) wanted+=("${PACKAGES_FRESH_MACHINE[@]}") ;;
       *)
         echo "unknown package set: $set" >&2
         return 2
@@ -99,6 +104,33 @@ ensure_packages() {
   echo "Installing ${#missing[@]} packages (a few minutes the first time): ${missing[*]}"
   # apt waits for the lock too, should another installation take it between our look and ours.
   local apt=(apt-get -q -o DPkg::Lock::Timeout="$PACKAGE_LOCK_WAIT_SECONDS")
+  echo "  reading the package lists..."
   $sudo "${apt[@]}" update -qq
-  $sudo env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq "${missing[@]}" >/dev/null
+  # apt's machine-readable progress goes to standard output beside dpkg's chatter; only the
+  # progress is shown, a line each time it has moved on by a tenth.
+  $sudo env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq \
+    -o APT::Status-Fd=1 "${missing[@]}" | show_install_progress
+  return "${PIPESTATUS[0]}"
+}
+
+# Reads apt's status lines ("dlstatus:…" while downloading, "pmstatus:…" while unpacking and
+# setting up, each with a percentage) and prints one line per tenth of each phase.
+show_install_progress() {
+  local kind package percent message shown_download=-1 shown_install=-1 tenth
+  while IFS=: read -r kind package percent message; do
+    case "$kind" in
+      dlstatus | pmstatus) ;;
+      *) continue ;;
+    esac
+    tenth=${percent%%.*}
+    [[ "$tenth" =~ ^[0-9]+$ ]] || continue
+    tenth=$((tenth / 10))
+    if [ "$kind" = dlstatus ] && [ "$tenth" -gt "$shown_download" ]; then
+      shown_download=$tenth
+      echo "  downloading: $((tenth * 10)) %"
+    elif [ "$kind" = pmstatus ] && [ "$tenth" -gt "$shown_install" ]; then
+      shown_install=$tenth
+      echo "  installing: $((tenth * 10)) % ($message)"
+    fi
+  done
 }

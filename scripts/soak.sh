@@ -19,8 +19,8 @@ case "$target" in
       SOAK_SEED="$seed" PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 tests/process/soak_test.py -v
     ;;
   windows)
-    ensure_packages run-linux run-windows
-    build_preset windows code-extractor soak
+    ensure_packages run-linux run-windows test
+    build_preset --tests windows code-extractor soak
     exec scripts/wine-run.sh build/windows/tests/win32/soak/soak.exe \
       "$PWD/build/windows/code-extractor.exe" --actions="$actions" --seed="$seed" --paste-kb=64
     ;;
