@@ -86,15 +86,19 @@ mkdir -p "$cache" "$out"
 base="$cache/bookworm-minbase-git-$(md5sum <<<"$mirror" | cut -c1-12).tar"
 if [ ! -f "$base" ]; then
   echo "Making a Debian 12 base root (debootstrap minbase and git; once, a few minutes)..."
+  started=$SECONDS
   staging=$(mktemp -d "$out/base.XXXXXX")
+  chmod 755 "$staging"
   if ! debootstrap --variant=minbase --include=git bookworm "$staging" "$mirror" \
     >"$out/debootstrap.log" 2>&1; then
     tail -n 30 "$out/debootstrap.log" >&2
     rm -rf "$staging"
     exit 1
   fi
-  tar -C "$staging" -cf "$base.part" . && mv "$base.part" "$base"
+  # By number: the root's users (apt's _apt among them) need not match this machine's.
+  tar --numeric-owner -C "$staging" -cf "$base.part" . && mv "$base.part" "$base"
   rm -rf "$staging"
+  echo "The base root took $((SECONDS - started)) s; kept as $base"
 fi
 
 # Nothing may be mounted under the root when it is removed; mounts are made only inside the
@@ -109,7 +113,8 @@ remove_root() {
 
 remove_root
 mkdir -p "$root"
-tar -C "$root" -xf "$base"
+tar --numeric-owner -C "$root" -xf "$base"
+chmod 755 "$root"
 awk '{ print "deb " $0 }' <<<"$sources" >"$root/etc/apt/sources.list"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 git clone --quiet "$checkout" "$root/root/code-extractor"
