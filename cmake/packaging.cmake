@@ -1,6 +1,6 @@
 # What `cmake --install` puts where, and the packages `--target package` makes of it: on Windows
 # a zip with the program and its read-me; on Linux a .deb and a .tar.gz with the program, its
-# desktop entry, icons and AppStream metadata.
+# desktop entry, icons, AppStream metadata, manual page, copyright and changelog.
 set(CODE_EXTRACTOR_APP_ID example.vanto.CodeExtractor)
 set(CODE_EXTRACTOR_PACKAGE_VERSION
     ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
@@ -10,10 +10,11 @@ set(CPACK_PACKAGE_VERSION ${CODE_EXTRACTOR_PACKAGE_VERSION})
 set(CPACK_PACKAGE_VENDOR Orvane)
 set(CPACK_PACKAGE_CONTACT "Orvane <orvane@bbs.vanto.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Hint texts for Vellumire, ready to copy")
-set(CPACK_PACKAGE_DESCRIPTION
-    "One small window with nine buttons. A click puts a hint text into the box at the top, \
-where it can be selected and copied: value types and values to look for in the game, skill \
-values, a note on an item, the forum's address, its chat group and the author's QQ number.")
+# Wrapped as the .deb shows it: no line longer than 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION "One small window with nine buttons. A click puts a hint text into the box
+at the top, where it can be selected and copied: value types and values to
+look for in the game, skill values, a note on an item, the forum's address,
+its chat group and the author's QQ number.")
 set(CPACK_STRIP_FILES ON)
 
 if(CODE_EXTRACTOR_BINDING STREQUAL "win32")
@@ -26,20 +27,51 @@ if(CODE_EXTRACTOR_BINDING STREQUAL "win32")
 else()
   include(GNUInstallDirs)
   install(TARGETS code-extractor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # Debian's own packages go without the compiler's version notes (.comment), which its strip
+  # removes and ours leaves; the installed program goes without them too, stripped or not.
+  install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/code-extractor\"
+    COMMAND_ERROR_IS_FATAL ANY)")
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/linux/${CODE_EXTRACTOR_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/linux/${CODE_EXTRACTOR_APP_ID}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  foreach(size 16 32 48)
+  foreach(size 16 24 32 48 64 128 256)
     install(FILES ${PROJECT_SOURCE_DIR}/app/icon/png/${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${CODE_EXTRACTOR_APP_ID}.png)
   endforeach()
+  install(FILES ${PROJECT_SOURCE_DIR}/app/icon/icon.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+          RENAME ${CODE_EXTRACTOR_APP_ID}.svg)
+
+  # The copyright, the changelog and the manual page where Debian keeps them; the last two
+  # compressed as Debian compresses them, at the best ratio and without a file name or time
+  # that would make each build's file differ.
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/linux/copyright
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/code-extractor)
+  find_program(GZIP gzip REQUIRED)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
+  set(compressed_docs)
+  foreach(source changelog code-extractor.1)
+    set(output ${CMAKE_BINARY_DIR}/packaging/${source}.gz)
+    add_custom_command(OUTPUT ${output}
+                       COMMAND ${GZIP} -9n < ${PROJECT_SOURCE_DIR}/packaging/linux/${source}
+                               > ${output}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/packaging/linux/${source} VERBATIM)
+    list(APPEND compressed_docs ${output})
+  endforeach()
+  add_custom_target(compressed_docs ALL DEPENDS ${compressed_docs})
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/code-extractor)
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/code-extractor.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
   set(CPACK_GENERATOR DEB TGZ)
   set(CPACK_PACKAGE_FILE_NAME code-extractor-${CODE_EXTRACTOR_PACKAGE_VERSION}-linux-x86_64)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://bbs.vanto.example/)
   # The libraries' packages from what the program links; the CJK font its texts need; the
   # toolkit's translations and Wayland platform, which it uses where they are.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

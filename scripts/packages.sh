@@ -26,6 +26,8 @@ PACKAGES_TEST=(
   weston xwayland openbox
   # the package targets (dependencies of the .deb) and the checks of what they hold
   dpkg-dev file desktop-file-utils appstream
+  # what a Debian reviewer runs on the .deb
+  lintian
 )
 # Added for the start-up benchmark only: the programs it compares against.
 PACKAGES_BENCH=(yad zenity)
