@@ -53,7 +53,9 @@ class WindowsZip(unittest.TestCase):
         self.assertTrue(readme.startswith(b"\xef\xbb\xbf"), "UTF-8 with a byte order mark")
         self.assertNotIn(b"\n", readme.replace(b"\r\n", b""), "every line ends in CRLF")
         text = readme[3:].decode("utf-8")
-        for part in ("中文", "English", "code-extractor.exe", "Esc", "Windows 7"):
+        for part in ("中文", "English", "code-extractor.exe", "Esc", "Windows 7",
+                     # what to click when Windows warns of a program from the web
+                     "仍要运行", "Run anyway", "解除锁定", "Unblock"):
             self.assertIn(part, text)
 
 
