@@ -36,7 +36,7 @@ class WindowsZip(unittest.TestCase):
                          r"^code-extractor-\d+\.\d+\.\d+-windows-x64\.zip$")
         self.assertEqual(sorted(self.names), ["README.txt", "code-extractor.exe"])
 
-    def test_program_is_one_file_that_needs_only_system_dlls(self):
+    def test_program_is_one_stripped_file_that_needs_only_system_dlls(self):
         exe = os.path.join(self.work.name, "code-extractor.exe")
         with open(exe, "wb") as out:
             out.write(self.contents["code-extractor.exe"])
@@ -47,6 +47,9 @@ class WindowsZip(unittest.TestCase):
         self.assertTrue(dlls, "no imports found")
         self.assertLessEqual(dlls, SYSTEM_DLLS)
         self.assertIn(b"<gdiScaling", self.contents["code-extractor.exe"], "no manifest")
+        symbols = subprocess.run([os.environ["MINGW_OBJDUMP"], "--syms", exe], check=True,
+                                 capture_output=True, text=True, timeout=60).stdout
+        self.assertIn("no symbols", symbols, "the program is not stripped")
 
     def test_readme_is_bilingual_and_shown_by_notepad(self):
         readme = self.contents["README.txt"]
