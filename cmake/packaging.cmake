@@ -11,7 +11,8 @@ set(CPACK_PACKAGE_VENDOR Orvane)
 set(CPACK_PACKAGE_CONTACT "Orvane <orvane@bbs.vanto.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Hint texts for Vellumire, ready to copy")
 # Wrapped as the .deb shows it: no line longer than 80 characters.
-set(CPACK_PACKAGE_DESCRIPTION "One small window with nine buttons. A click puts a hint text into the box
+set(CPACK_PACKAGE_DESCRIPTION
+    "One small window with nine buttons. A click puts a hint text into the box
 at the top, where it can be selected and copied: value types and values to
 look for in the game, skill values, a note on an item, the forum's address,
 its chat group and the author's QQ number.")
