@@ -1,6 +1,6 @@
 # What `cmake --install` puts where, and the packages `--target package` makes of it: on Windows
 # a zip with the program and its read-me; on Linux a .deb and a .tar.gz with the program, its
-# desktop entry, icons and AppStream metadata.
+# desktop entry, icons, AppStream metadata, manual page, copyright and changelog.
 set(CODE_EXTRACTOR_APP_ID example.vanto.CodeExtractor)
 set(CODE_EXTRACTOR_PACKAGE_VERSION
     ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
@@ -10,10 +10,12 @@ set(CPACK_PACKAGE_VERSION ${CODE_EXTRACTOR_PACKAGE_VERSION})
 set(CPACK_PACKAGE_VENDOR Orvane)
 set(CPACK_PACKAGE_CONTACT "Orvane <orvane@bbs.vanto.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Hint texts for Vellumire, ready to copy")
+# Wrapped as the .deb shows it: no line longer than 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "One small window with nine buttons. A click puts a hint text into the box at the top, \
-where it can be selected and copied: value types and values to look for in the game, skill \
-values, a note on an item, the forum's address, its chat group and the author's QQ number.")
+    "One small window with nine buttons. A click puts a hint text into the box
+at the top, where it can be selected and copied: value types and values to
+look for in the game, skill values, a note on an item, the forum's address,
+its chat group and the author's QQ number.")
 set(CPACK_STRIP_FILES ON)
 
 if(CODE_EXTRACTOR_BINDING STREQUAL "win32")
@@ -24,22 +26,12 @@ if(CODE_EXTRACTOR_BINDING STREQUAL "win32")
   # "Extract all" makes the folder already; no second one inside it.
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 else()
-  include(GNUInstallDirs)
-  install(TARGETS code-extractor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/linux/${CODE_EXTRACTOR_APP_ID}.desktop
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/linux/${CODE_EXTRACTOR_APP_ID}.metainfo.xml
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  foreach(size 16 32 48)
-    install(FILES ${PROJECT_SOURCE_DIR}/app/icon/png/${size}.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-            RENAME ${CODE_EXTRACTOR_APP_ID}.png)
-  endforeach()
-
+  include(${CMAKE_CURRENT_LIST_DIR}/install_linux.cmake)
   set(CPACK_GENERATOR DEB TGZ)
   set(CPACK_PACKAGE_FILE_NAME code-extractor-${CODE_EXTRACTOR_PACKAGE_VERSION}-linux-x86_64)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://bbs.vanto.example/)
   # The libraries' packages from what the program links; the CJK font its texts need; the
   # toolkit's translations and Wayland platform, which it uses where they are.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

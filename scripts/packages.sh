@@ -26,8 +26,8 @@ PACKAGES_TEST=(
   python3-xlib
   # the other desktops the program is tried on
   weston xwayland
-  # the checks of what the packages hold
-  desktop-file-utils appstream
+  # the checks of what the packages hold, and what a Debian reviewer runs on the .deb
+  desktop-file-utils appstream lintian
 )
 # Added for the start-up benchmark only: the programs it compares against.
 PACKAGES_BENCH=(yad zenity)

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
-"""The Linux packages as a user gets them: what the .deb and the .tar.gz hold and where, that
-the desktop entry and the AppStream metadata pass their validators and agree with the files,
-and that the program run from the unpacked package opens its window in its own folder and
-ends with status 0 on Escape."""
+"""The Linux packages as a user gets them, and the tree `cmake --install --strip` makes: what
+they hold and where, a stripped program, a manual page that renders cleanly, a changelog for the
+package's version, a .deb that lintian accepts, a desktop entry and AppStream metadata that pass
+their validators and agree with the files and the running window, and that the program run from
+the unpacked tree opens its window in its own folder and ends with status 0 on Escape."""
+import gzip
 import os
 import re
 import subprocess
@@ -18,18 +20,38 @@ sys.dont_write_bytecode = True
 from harness.input import press  # noqa: E402
 from harness.program import Program  # noqa: E402
 from harness.session import TITLE, DisplayTestCase  # noqa: E402
-from packages import (deb_field, files_under, make_packages, png_size, unpack_deb,  # noqa: E402
-                      unpack_tgz)
+from packages import (deb_field, files_under, install_tree, make_packages, png_size,  # noqa: E402
+                      section_names, unpack_deb, unpack_tgz)
 
 APP_ID = os.environ["APP_ID"]
-ICON_SIZES = (16, 32, 48)
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+DOC = "share/doc/code-extractor"
+MAN_PAGE = "share/man/man1/code-extractor.1.gz"
 EXPECTED_FILES = {
     "bin/code-extractor",
     f"share/applications/{APP_ID}.desktop",
     f"share/metainfo/{APP_ID}.metainfo.xml",
     *(f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES),
+    f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
+    f"{DOC}/copyright",
+    f"{DOC}/changelog.gz",
+    MAN_PAGE,
 }
-VALIDATE_TIMEOUT = 60
+# lintian tags (any of error, warning, info, pedantic and experimental) the .deb may carry, each
+# with the reason. None: every tag it shows is a fault to fix.
+ALLOWED_LINTIAN_TAGS = set()
+# appstreamcli's issues the metainfo may carry, each with the reason. The component ID is the
+# forum's host reversed (the validator knows no ".example" top-level domain) with the capitals
+# it has always had; the desktop entry's and the icons' names and what software centres know
+# the program by hang on it, so it stays.
+ALLOWED_APPSTREAM_ISSUES = {"cid-maybe-not-rdns", "cid-contains-uppercase-letter"}
+SVG_NAMESPACE = "{http://www.w3.org/2000/svg}"
+TOOL_TIMEOUT = 120
+
+
+def run_tool(command, **kwargs):
+    return subprocess.run(command, capture_output=True, text=True, timeout=TOOL_TIMEOUT,
+                          env=dict(os.environ, LC_ALL="C.UTF-8"), **kwargs)
 
 
 def desktop_entry(path):
@@ -60,6 +82,7 @@ class LinuxPackages(DisplayTestCase):
         cls.roots = {
             "deb": unpack_deb(cls.deb, os.path.join(cls.work.name, "deb")),
             "tar.gz": unpack_tgz(cls.tgz, os.path.join(cls.work.name, "tgz")),
+            "cmake --install --strip": install_tree(os.path.join(cls.work.name, "install")),
         }
 
     def test_package_names(self):
@@ -83,18 +106,57 @@ class LinuxPackages(DisplayTestCase):
                 for n in ICON_SIZES:
                     icon = os.path.join(root, f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png")
                     self.assertEqual(png_size(icon), (n, n), icon)
+                svg = ElementTree.parse(
+                    os.path.join(root, f"share/icons/hicolor/scalable/apps/{APP_ID}.svg"))
+                self.assertEqual(svg.getroot().tag, f"{SVG_NAMESPACE}svg")
+
+    def test_program_is_stripped_of_symbols_and_compiler_notes(self):
+        for kind, root in self.roots.items():
+            with self.subTest(package=kind):
+                sections = section_names(os.path.join(root, "bin/code-extractor"))
+                self.assertIn(".text", sections)
+                self.assertFalse({".symtab", ".debug_info", ".comment"} & sections, sections)
+
+    def test_manual_page_renders_without_warnings(self):
+        for kind, root in self.roots.items():
+            with self.subTest(package=kind):
+                run = run_tool(["man", "--warnings", "-l", os.path.join(root, MAN_PAGE)],
+                               stdin=subprocess.DEVNULL)
+                self.assertEqual(run.returncode, 0, run.stderr)
+                self.assertEqual(run.stderr, "")
+                self.assertRegex(run.stdout, r"(?m)^NAME\n\s+code-extractor - ")
+
+    def test_changelog_names_the_packaged_version(self):
+        version = deb_field(self.deb, "Version")
+        for kind, root in self.roots.items():
+            with self.subTest(package=kind):
+                with gzip.open(os.path.join(root, f"{DOC}/changelog.gz"), "rt") as changelog:
+                    self.assertTrue(changelog.readline().startswith(
+                        f"code-extractor ({version}) "))
+
+    def test_lintian_accepts_the_deb(self):
+        run = run_tool(["lintian", "--pedantic", "--display-info", "--display-experimental",
+                        "--fail-on", "none", self.deb])
+        self.assertEqual(run.returncode, 0, f"{run.stdout}{run.stderr}")
+        # "X: package: tag [details]", one line each.
+        lines = re.findall(r"(?m)^[EWIPX]: .*$", run.stdout)
+        tags = re.findall(r"(?m)^[EWIPX]: [^:\s]+: ([\w.-]+)", run.stdout)
+        self.assertEqual(len(tags), len(lines), run.stdout)
+        self.assertLessEqual(set(tags), ALLOWED_LINTIAN_TAGS, run.stdout)
 
     def test_desktop_entry_and_metainfo_are_valid_and_name_the_packaged_files(self):
         for kind, root in self.roots.items():
             with self.subTest(package=kind):
                 desktop = os.path.join(root, f"share/applications/{APP_ID}.desktop")
                 metainfo = os.path.join(root, f"share/metainfo/{APP_ID}.metainfo.xml")
-                checks = (["desktop-file-validate", desktop],
-                          ["appstreamcli", "validate", "--no-net", metainfo])
-                for check in checks:
-                    run = subprocess.run(check, capture_output=True, text=True,
-                                         timeout=VALIDATE_TIMEOUT)
-                    self.assertEqual(run.returncode, 0, f"{check}:\n{run.stdout}{run.stderr}")
+                run = run_tool(["desktop-file-validate", desktop])
+                self.assertEqual((run.returncode, run.stdout), (0, ""), run.stderr)
+                run = run_tool(["appstreamcli", "validate", "--pedantic", "--no-net", metainfo])
+                self.assertEqual(run.returncode, 0, f"{run.stdout}{run.stderr}")
+                issues = re.findall(r"(?m)^[EWIP]: \S+ ([\w-]+)", run.stdout)
+                self.assertTrue(re.search(r"(?m)^. Validation was successful", run.stdout),
+                                run.stdout)
+                self.assertLessEqual(set(issues), ALLOWED_APPSTREAM_ISSUES, run.stdout)
 
                 entry = desktop_entry(desktop)
                 for key in ("Name", "Name[zh_CN]", "Comment", "Categories"):
@@ -107,6 +169,11 @@ class LinuxPackages(DisplayTestCase):
                 self.assertEqual(component.findtext("launchable[@type='desktop-id']"),
                                  os.path.basename(desktop))
                 self.assertEqual(component.findtext("provides/binary"), "code-extractor")
+                homepage = component.findtext("url[@type='homepage']")
+                self.assertRegex(homepage, r"^https://[\w.-]+/$")
+                screenshot = component.find("screenshots/screenshot[@type='default']")
+                self.assertTrue(screenshot.findtext("caption"))
+                self.assertTrue(screenshot.findtext("image").startswith(homepage))
 
     def test_unpacked_program_opens_in_its_own_folder_and_ends_on_escape(self):
         for kind, root in self.roots.items():
@@ -117,6 +184,11 @@ class LinuxPackages(DisplayTestCase):
                     Program([program_path], self.desktop.environment(), cwd=elsewhere))
                 window = self.window_of(program)
                 self.assertEqual(self.screen.title(window), TITLE)
+                # The desktop ties the window to its entry by the class of WM_CLASS.
+                entry = desktop_entry(
+                    os.path.join(root, f"share/applications/{APP_ID}.desktop"))
+                _, wm_class = self.screen.window(window).get_wm_class()
+                self.assertEqual(wm_class, entry["StartupWMClass"])
                 self.assertEqual(os.path.realpath(program.cwd()),
                                  os.path.realpath(os.path.dirname(program_path)))
                 press(self.display, window, "Escape")

@@ -1,5 +1,7 @@
-"""Making the build's packages into a folder of the test's own, and unpacking them."""
+"""Making the build's packages into a folder of the test's own, unpacking them, and reading what
+they hold."""
 import os
+import re
 import subprocess
 
 CPACK_TIMEOUT = 300
@@ -12,6 +14,14 @@ def make_packages(out_dir, generators):
                    stderr=subprocess.STDOUT)
     return sorted(os.path.join(out_dir, name) for name in os.listdir(out_dir)
                   if os.path.isfile(os.path.join(out_dir, name)))
+
+
+def install_tree(prefix):
+    """What `cmake --install --strip` puts under prefix; returns prefix."""
+    build = os.path.dirname(os.environ["CPACK_CONFIG"])
+    subprocess.run(["cmake", "--install", build, "--prefix", prefix, "--strip"], check=True,
+                   timeout=CPACK_TIMEOUT, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    return prefix
 
 
 def unpack_deb(path, into):
@@ -45,3 +55,10 @@ def png_size(path):
     if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
         return None
     return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+
+
+def section_names(path):
+    """The names of an ELF file's sections."""
+    headers = subprocess.run(["readelf", "--section-headers", "--wide", path], check=True,
+                             capture_output=True, text=True, timeout=60).stdout
+    return set(re.findall(r"^\s*\[\s*\d+\]\s+(\S+)", headers, re.MULTILINE))

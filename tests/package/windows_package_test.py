@@ -36,7 +36,7 @@ class WindowsZip(unittest.TestCase):
                          r"^code-extractor-\d+\.\d+\.\d+-windows-x64\.zip$")
         self.assertEqual(sorted(self.names), ["README.txt", "code-extractor.exe"])
 
-    def test_program_is_one_file_that_needs_only_system_dlls(self):
+    def test_program_is_one_stripped_file_that_needs_only_system_dlls(self):
         exe = os.path.join(self.work.name, "code-extractor.exe")
         with open(exe, "wb") as out:
             out.write(self.contents["code-extractor.exe"])
@@ -47,13 +47,18 @@ class WindowsZip(unittest.TestCase):
         self.assertTrue(dlls, "no imports found")
         self.assertLessEqual(dlls, SYSTEM_DLLS)
         self.assertIn(b"<gdiScaling", self.contents["code-extractor.exe"], "no manifest")
+        symbols = subprocess.run([os.environ["MINGW_OBJDUMP"], "--syms", exe], check=True,
+                                 capture_output=True, text=True, timeout=60).stdout
+        self.assertIn("no symbols", symbols, "the program is not stripped")
 
     def test_readme_is_bilingual_and_shown_by_notepad(self):
         readme = self.contents["README.txt"]
         self.assertTrue(readme.startswith(b"\xef\xbb\xbf"), "UTF-8 with a byte order mark")
         self.assertNotIn(b"\n", readme.replace(b"\r\n", b""), "every line ends in CRLF")
         text = readme[3:].decode("utf-8")
-        for part in ("中文", "English", "code-extractor.exe", "Esc", "Windows 7"):
+        for part in ("中文", "English", "code-extractor.exe", "Esc", "Windows 7",
+                     # what to click when Windows warns of a program from the web
+                     "仍要运行", "Run anyway", "解除锁定", "Unblock"):
             self.assertIn(part, text)
 
 

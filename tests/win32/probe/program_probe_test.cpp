@@ -249,11 +249,16 @@ TEST(ProgramFileProbe, CarriesItsVersionRecordAndTheIconInThreeSizes) {
   EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
   EXPECT_EQ(fixed->dwProductVersionLS, 0u);
   // The same record in English and in Chinese (Simplified), both Unicode, and both listed.
-  const std::pair<const wchar_t*, const wchar_t*> blocks[] = {
-      {L"040904B0", L"Code extractor"},
-      {L"080404B0", L"代码提取器"},
+  struct Block {
+    const wchar_t* name;
+    const wchar_t* description;
+    const wchar_t* copyright;
   };
-  for (const auto& [block, description] : blocks) {
+  const Block blocks[] = {
+      {L"040904B0", L"Code extractor", L"Copyright © 2026 Orvane"},
+      {L"080404B0", L"代码提取器", L"版权所有 © 2026 Orvane"},
+  };
+  for (const auto& [block, description, copyright] : blocks) {
     SCOPED_TRACE(testing::Message() << "block " << ToGbk(block));
     const std::pair<const wchar_t*, const wchar_t*> strings[] = {
         {L"FileDescription", description},
@@ -261,6 +266,8 @@ TEST(ProgramFileProbe, CarriesItsVersionRecordAndTheIconInThreeSizes) {
         {L"ProductVersion", L"1.0.0.0"},
         {L"ProductName", L"code-extractor"},
         {L"OriginalFilename", L"code-extractor.exe"},
+        {L"CompanyName", L"Orvane"},
+        {L"LegalCopyright", copyright},
     };
     for (const auto& [name, expected] : strings) {
       const std::wstring key = std::wstring(L"\\StringFileInfo\\") + block + L"\\" + name;
@@ -268,7 +275,8 @@ TEST(ProgramFileProbe, CarriesItsVersionRecordAndTheIconInThreeSizes) {
       ASSERT_TRUE(
           VerQueryValueW(record.data(), key.c_str(), reinterpret_cast<void**>(&value), &length))
           << ToGbk(key);
-      EXPECT_EQ(ToGbk(value), ToGbk(expected)) << ToGbk(name);
+      // Compared as UTF-16: the copyright sign has no GBK form.
+      EXPECT_EQ(std::wstring(value), std::wstring(expected)) << ToGbk(name);
     }
   }
   WORD* translations = nullptr;

@@ -1,0 +1,44 @@
+# What the Linux program installs, laid out as a desktop expects and where Debian keeps a
+# package's files: the program, its desktop entry, AppStream metadata and icons, the copyright,
+# the changelog and the manual page.
+include(GNUInstallDirs)
+install(TARGETS code-extractor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Debian's own packages go without the compiler's version notes (.comment), which its strip
+# removes and ours leaves; the installed program goes without them too, stripped or not.
+install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/code-extractor\"
+  COMMAND_ERROR_IS_FATAL ANY)")
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/linux/${CODE_EXTRACTOR_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/linux/${CODE_EXTRACTOR_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size 16 24 32 48 64 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/app/icon/png/${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${CODE_EXTRACTOR_APP_ID}.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/app/icon/icon.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${CODE_EXTRACTOR_APP_ID}.svg)
+
+# The copyright, the changelog and the manual page where Debian keeps them; the last two
+# compressed as Debian compresses them, at the best ratio and without a file name or time
+# that would make each build's file differ.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/linux/copyright
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/code-extractor)
+find_program(GZIP gzip REQUIRED)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
+set(compressed_docs)
+foreach(source changelog code-extractor.1)
+  set(output ${CMAKE_BINARY_DIR}/packaging/${source}.gz)
+  add_custom_command(OUTPUT ${output}
+                     COMMAND ${GZIP} -9n < ${PROJECT_SOURCE_DIR}/packaging/linux/${source}
+                             > ${output}
+                     DEPENDS ${PROJECT_SOURCE_DIR}/packaging/linux/${source} VERBATIM)
+  list(APPEND compressed_docs ${output})
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS ${compressed_docs})
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/code-extractor)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/code-extractor.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
