@@ -1,8 +1,11 @@
 """One started copy of a program: its output kept in files, its end awaited with a limit."""
 import os
+import shutil
 import signal
 import subprocess
 import tempfile
+
+BACKTRACE_TIMEOUT = 30
 
 
 class Program:
@@ -48,6 +51,31 @@ class Program:
         file.flush()
         file.seek(0)
         return file.read().decode("utf-8", "replace")
+
+    def diagnosis(self):
+        """What the program is doing, for a test that waited for it in vain: its state, where
+        each thread sleeps, its output so far and, where gdb is installed, every thread's stack."""
+        lines = [f"pid {self.pid}: " + ("running" if self.running()
+                                        else f"ended with status {self.process.returncode}")]
+        for thread in sorted(os.listdir(f"/proc/{self.pid}/task")) if self.running() else []:
+            try:
+                with open(f"/proc/{self.pid}/task/{thread}/wchan") as wchan, \
+                        open(f"/proc/{self.pid}/task/{thread}/comm") as comm:
+                    lines.append(f"  thread {thread} ({comm.read().strip()}) waits in "
+                                 f"{wchan.read().strip() or '-'}")
+            except OSError:
+                pass
+        lines.append(f"stderr:\n{self.stderr()}")
+        if self.running() and shutil.which("gdb"):
+            try:
+                trace = subprocess.run(["gdb", "-p", str(self.pid), "-batch", "-ex",
+                                        "thread apply all bt"], capture_output=True, text=True,
+                                       timeout=BACKTRACE_TIMEOUT).stdout
+                lines.append("stacks:\n" + "\n".join(
+                    line for line in trace.splitlines() if line.startswith(("#", "Thread"))))
+            except subprocess.TimeoutExpired:
+                lines.append("stacks: gdb took too long")
+        return "\n".join(lines)
 
     def cwd(self):
         return os.readlink(f"/proc/{self.pid}/cwd")

@@ -4,7 +4,7 @@ import unittest
 
 from harness.desktop import Desktop
 from harness.program import Program
-from harness.waiting import wait_for
+from harness.waiting import WaitTimeout, wait_for
 from harness.windows import Geometry, Screen
 
 TITLE = "Vellumire 代码提取器（VANTO论坛）（制作人：Orvane）（版本：0.1）"
@@ -49,8 +49,11 @@ class DisplayTestCase(unittest.TestCase):
 
     def window_of(self, program, timeout=WINDOW_TIMEOUT):
         """The one top-level window the program shows; fails if it shows none or several."""
-        windows = wait_for(lambda: shown_windows(self.screen, program), timeout,
-                           f"a window of pid {program.pid}")
+        try:
+            windows = wait_for(lambda: shown_windows(self.screen, program), timeout,
+                               f"a window of pid {program.pid}")
+        except WaitTimeout as timeout_error:
+            raise AssertionError(f"{timeout_error}\n{program.diagnosis()}") from None
         self.assertEqual(len(windows), 1, f"pid {program.pid} shows several windows")
         return windows[0]
 
