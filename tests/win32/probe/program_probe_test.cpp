@@ -19,7 +19,7 @@
 #include "app/main_window.h"
 #include "runtime/placement.h"
 #include "runtime/registry.h"
-#include "runtime/win32/styles.h"
+#include "runtime/windows_styles.h"
 #include "tests/behaviour/hint_bytes.h"
 #include "tests/win32/probe/started_program.h"
 
