@@ -243,7 +243,6 @@ class SoakTest(DisplayTestCase):
               flush=True)
 
     def test_random_actions_neither_end_the_program_nor_write_a_wrong_text(self):
-        self.client_size = (675, 231)
         client = self.client_area(self.screen.mapped_windows(self.program.pid)[0])
         self.client_size = (client.width, client.height)
         table = self.action_table()
