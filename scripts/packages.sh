@@ -26,6 +26,8 @@ PACKAGES_TEST=(
   python3-xlib
   # the other desktops the program is tried on
   weston xwayland
+  # two monitors (Xorg's dummy driver, placed by xrandr) and scaled screens (xrdb)
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   # the checks of what the packages hold
   desktop-file-utils appstream
 )
