@@ -183,7 +183,8 @@ TEST_F(QtBindingTest, ShiftF10OpensABoxsMenuAtTheCaretAndClosingItKeepsCaretAndS
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->parent(), box);
-    EXPECT_EQ(menu->pos(), box->mapToGlobal(box->cursorRect().center()));
+    const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_EQ(menu->pos(), box->mapToGlobal(caret.center()));
     menu->close();
     ui->ProcessEvents();
     EXPECT_EQ(ui->Focused(), unit);
@@ -206,6 +207,7 @@ TEST_F(QtBindingTest, ShiftF10OpensABoxsMenuAtTheCaretAndClosingItKeepsCaretAndS
 TEST_F(QtBindingTest, TheEditMenuSpeaksInTheWindowsFont) {
   EditBox* box = control<EditBox>(app::kEditBox2);
   std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+  menu->ensurePolished();  // as before it is shown: the class's font comes with the polish
   EXPECT_EQ(menu->font(), runtime::qt::QtBinding::DefaultGuiFont());
 }
 
