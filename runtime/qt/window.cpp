@@ -59,7 +59,10 @@ void WindowWidget::Place() {
 }
 
 void WindowWidget::FollowFrame() {
-  if (isVisible() && Frame() != placedFor_) Place();
+  // Once only: a frame that goes and comes back later (a full-screen request refused) leaves
+  // the window where the window manager keeps it.
+  if (placedFor_ != Insets{} || !isVisible() || Frame() == Insets{}) return;
+  Place();
 }
 
 void WindowWidget::KeepSize() {

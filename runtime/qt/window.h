@@ -32,7 +32,7 @@ class WindowWidget final : public QWidget {
   Insets Frame() const;
   // Places the outer rectangle for the frame known now.
   void Place();
-  // Placed again when the desktop's frame turns out other than the one it was placed for.
+  // Placed again, the frame included, once the desktop's frame is known.
   void FollowFrame();
   // Another program's resize request, carried out by a bare X server or a window manager that
   // ignores the fixed size, is undone.
@@ -45,7 +45,7 @@ class WindowWidget final : public QWidget {
   int startPosition_ = 1;
   Point stored_{};
   Size client_{};
-  Insets placedFor_{};
+  Insets placedFor_{};  // the frame the window was last placed for
   bool sizeRestoreQueued_ = false;
 };
 
