@@ -17,14 +17,14 @@ WINDOW_TIMEOUT = 15
 EXIT_TIMEOUT = 10
 
 
-def centred_place(extents, monitor=MONITOR):
+def centred_place(extents, monitor=MONITOR, client_size=CLIENT_SIZE):
     """(frame, client) where the window must stand: the frame, the desktop's extents (left,
     right, top, bottom) around the client area, centred on the monitor."""
     left, right, top, bottom = extents
-    width, height = CLIENT_SIZE[0] + left + right, CLIENT_SIZE[1] + top + bottom
+    width, height = client_size[0] + left + right, client_size[1] + top + bottom
     x = monitor.x + (monitor.width - width) // 2
     y = monitor.y + (monitor.height - height) // 2
-    return Geometry(x, y, width, height), Geometry(x + left, y + top, *CLIENT_SIZE)
+    return Geometry(x, y, width, height), Geometry(x + left, y + top, *client_size)
 
 
 def program_path():
