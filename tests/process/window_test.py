@@ -25,6 +25,10 @@ SETTLE = 0.5
 ADD = 1
 SOURCE_PAGER = 2
 MOVERESIZE_WIDTH_HEIGHT = (1 << 10) | (1 << 11) | (SOURCE_PAGER << 12)
+# Attempts after which a window manager keeps the window where it put it meanwhile, at the
+# size the window keeps: IceWM leaves a window whose full-screen state was refused at the
+# screen's corner.
+PLACE_LEFT_TO_THE_WINDOW_MANAGER = {"icewm": {"full screen (_NET_WM_STATE)"}}
 
 
 @on_each_desktop
@@ -68,38 +72,53 @@ class MainWindowTest(DisplayTestCase):
                 program.kill()
 
     def test_size_stays_fixed_against_resize_and_maximise_attempts(self):
-        program = self.start_program()
-        window = self.window_of(program)
-        self.assert_placed(window, "at start")
         atom = self.screen.atom
         attempts = {
-            "maximise (_NET_WM_STATE)": lambda: self.screen.send_client_message(
+            "maximise (_NET_WM_STATE)": lambda window: self.screen.send_client_message(
                 window, "_NET_WM_STATE", [ADD, atom("_NET_WM_STATE_MAXIMIZED_VERT"),
                                           atom("_NET_WM_STATE_MAXIMIZED_HORZ"), SOURCE_PAGER]),
-            "full screen (_NET_WM_STATE)": lambda: self.screen.send_client_message(
+            "full screen (_NET_WM_STATE)": lambda window: self.screen.send_client_message(
                 window, "_NET_WM_STATE", [ADD, atom("_NET_WM_STATE_FULLSCREEN"), 0,
                                           SOURCE_PAGER]),
-            "resize (_NET_MOVERESIZE_WINDOW)": lambda: self.screen.send_client_message(
+            "resize (_NET_MOVERESIZE_WINDOW)": lambda window: self.screen.send_client_message(
                 window, "_NET_MOVERESIZE_WINDOW", [MOVERESIZE_WIDTH_HEIGHT, 0, 0, 900, 500]),
-            # Another program configures the window itself: a bare X server carries that out.
-            "another program's resize (xdotool windowsize)": lambda: xdotool(
+            # Another program configures the window itself: a bare X server, and a window
+            # manager that lets it, carries that out.
+            "another program's resize (xdotool windowsize)": lambda window: xdotool(
                 self.display, "windowsize", str(window), "900", "400"),
         }
         if self.WINDOW_MANAGER is not None:
-            # What a person does: openbox maximises a window on a double-click on its title.
-            frame = self.screen.frame_geometry(window)
-            attempts["title double-click"] = lambda: (
+            # What a person does: a window manager maximises a window on a double-click on its
+            # title.
+            def double_click_title(window):
+                frame = self.screen.frame_geometry(window)
                 xdotool(self.display, "mousemove", "--sync", frame.x + frame.width // 2,
-                        frame.y + self.screen.frame_extents(window)[2] // 2),
-                xdotool(self.display, "click", "--repeat", "2", "1"))
+                        frame.y + self.screen.frame_extents(window)[2] // 2)
+                xdotool(self.display, "click", "--repeat", "2", "1")
+            attempts["title double-click"] = double_click_title
         for attempt, make in attempts.items():
             with self.subTest(attempt=attempt):
-                make()
-                self.assert_placed(window, attempt)
+                program = self.start_program()
+                window = self.window_of(program)
+                self.assert_placed(window, "at start")
+                make(window)
+                if attempt in PLACE_LEFT_TO_THE_WINDOW_MANAGER.get(self.WINDOW_MANAGER, ()):
+                    time.sleep(SETTLE)
+                    wait_for(lambda: stays(lambda: self.client_size(window) == CLIENT_SIZE,
+                                           SETTLE), PLACE_TIMEOUT,
+                             f"{attempt}: the client size {CLIENT_SIZE} (now "
+                             f"{self.client_size(window)})")
+                else:
+                    self.assert_placed(window, attempt)
                 states = self.screen.states(window)
                 self.assertFalse({"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ",
                                   "_NET_WM_STATE_FULLSCREEN"} & set(states), states)
-        self.assertTrue(program.running())
+                self.assertTrue(program.running())
+                program.kill()
+
+    def client_size(self, window):
+        client = self.screen.outer_geometry(window)
+        return client.width, client.height
 
 
 if __name__ == "__main__":

@@ -1,15 +1,15 @@
 """What a program finds on a user's desktop: a private X display, a session bus and a runtime
 folder of its own, so nothing reaches or starts services outside, and optionally a real window
-manager ("openbox"); without one the display is bare."""
+manager ("openbox", "icewm"); without one the display is bare."""
 import os
 import tempfile
 from contextlib import ExitStack
 
 from harness.display import VirtualDisplay
 from harness.session_bus import SessionBus
-from harness.window_manager import Openbox
+from harness.window_manager import IceWM, Openbox
 
-WINDOW_MANAGERS = {"openbox": Openbox}
+WINDOW_MANAGERS = {"openbox": Openbox, "icewm": IceWM}
 
 
 class Desktop:

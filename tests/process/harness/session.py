@@ -85,8 +85,8 @@ class DisplayTestCase(unittest.TestCase):
 def on_each_desktop(test_class):
     """Class decorator: the tests run on every desktop, each in a process of its own (the
     accessibility library settles on one session bus per process). PROCESS_TEST_DESKTOP names
-    the desktop: "bare" (the default) or a window manager ("openbox"); ctest runs such a file as
-    process_<name> and process_<name>_openbox."""
+    the desktop: "bare" (the default) or a window manager ("openbox", "icewm"); ctest runs such a
+    file as process_<name> and process_<name>_<window manager>."""
     desktop = os.environ.get("PROCESS_TEST_DESKTOP", "bare")
     if desktop != "bare":
         test_class.WINDOW_MANAGER = desktop
