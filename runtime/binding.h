@@ -57,10 +57,16 @@ class NativeEditBox {
   // The text the box shows now, as GBK; characters without a GBK form become "?".
   virtual std::string Text() const = 0;
   virtual Selection CurrentSelection() const = 0;
+  // Selects the whole text, the caret at its end.
+  virtual void SelectAll() = 0;
 
  protected:
   ~NativeEditBox() = default;
 };
+
+// Why a control is given the focus: the keyboard moved it there (Tab, Shift+Tab), or the window
+// gave it back on activation. A keyboard move shows where the focus now is.
+enum class FocusCause { Keyboard, Activation };
 
 // The native side of one control; its window owns it.
 class NativeControl {
@@ -70,7 +76,10 @@ class NativeControl {
   // Puts the control directly below `above` among its siblings; on top of them when null.
   virtual void PlaceBelow(NativeControl* above) = 0;
   virtual void Show() = 0;
-  virtual void TakeFocus() = 0;
+  virtual void TakeFocus(FocusCause cause) = 0;
+  // Opens the control's context menu at the caret, as its right-click would; nothing where the
+  // control has none.
+  virtual void OpenContextMenu() = 0;
   virtual NativeEditBox* AsEditBox() { return nullptr; }
 };
 

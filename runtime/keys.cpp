@@ -60,6 +60,11 @@ KeyDecision RouteKey(const KeyPress& pressed, const WindowKeySettings& window,
     case KeyCode::F1:
       // No help system: F1 goes on to the control whatever F1OpensHelp says.
       return {};
+    case KeyCode::F10:
+      // Shift+F10 is the keyboard's right-click, used up even where no menu opens: left to the
+      // window system, F10 would enter the window's menu mode.
+      if (ShiftOnly(mods)) return {KeyOutcome::ContextMenu};
+      return {};
     case KeyCode::Character:
       if (!AltOnly(mods) || !IsLetterOrDigit(key.character)) return {};
       for (const KeyButton& button : buttons) {

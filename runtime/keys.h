@@ -9,7 +9,7 @@
 
 namespace runtime {
 
-enum class KeyCode { Tab, Enter, Escape, F1, Character, KeypadDigit, Other };
+enum class KeyCode { Tab, Enter, Escape, F1, F10, Character, KeypadDigit, Other };
 
 struct Modifiers {
   bool ctrl = false;
@@ -47,7 +47,8 @@ struct WindowKeySettings {
   bool f1OpensHelp = false;
 };
 
-enum class KeyOutcome { PassOn, FocusNext, FocusPrevious, Close, Click };
+// ContextMenu: the focused control opens its context menu, if it has one.
+enum class KeyOutcome { PassOn, FocusNext, FocusPrevious, Close, Click, ContextMenu };
 
 struct KeyDecision {
   KeyOutcome outcome = KeyOutcome::PassOn;

@@ -1,4 +1,4 @@
-// Where a window opens, from its settings and the screen size.
+// Where a window opens, from its settings, the monitor it opens on and the frame around it.
 #pragma once
 
 namespace runtime {
@@ -9,18 +9,50 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
-// Outer rectangle centred on a screen; C++ division rounds toward zero, as required, so a
-// window wider than the screen starts left of its edge.
-constexpr Point CentredOrigin(int screenWidth, int screenHeight, int width, int height) {
-  return {(screenWidth - width) / 2, (screenHeight - height) / 2};
+struct Size {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
+// A monitor's rectangle on the desktop; only the primary one of Windows starts at 0,0.
+struct Area {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// How thick a window frame is on each side of the client area.
+struct Insets {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  friend bool operator==(const Insets&, const Insets&) = default;
+};
+
+constexpr Size Around(Size client, const Insets& frame) {
+  return {client.width + frame.left + frame.right, client.height + frame.top + frame.bottom};
 }
 
-// StartPosition 1 centres; any other value keeps the stored Left/Top (minimised and maximised
-// windows are placed there before the window system changes their state).
-constexpr Point WindowOrigin(int startPosition, int left, int top, int screenWidth,
-                             int screenHeight, int width, int height) {
-  if (startPosition == 1) return CentredOrigin(screenWidth, screenHeight, width, height);
-  return {left, top};
+constexpr Size Within(Size outer, const Insets& frame) {
+  return {outer.width - frame.left - frame.right, outer.height - frame.top - frame.bottom};
+}
+
+// Outer rectangle centred on a monitor; C++ division rounds toward zero, as required, so a
+// window wider than the monitor starts left of its edge.
+constexpr Point CentredOrigin(const Area& monitor, Size outer) {
+  return {monitor.x + (monitor.width - outer.width) / 2,
+          monitor.y + (monitor.height - outer.height) / 2};
+}
+
+// The outer rectangle's top-left. StartPosition 1 centres on the monitor; any other value keeps
+// the stored Left/Top (minimised and maximised windows are placed there before the window
+// system changes their state).
+constexpr Point WindowOrigin(int startPosition, Point stored, const Area& monitor, Size outer) {
+  if (startPosition == 1) return CentredOrigin(monitor, outer);
+  return stored;
 }
 
 }  // namespace runtime

@@ -218,9 +218,12 @@ bool Runtime::HandleKey(WindowId window, const KeyPress& key) {
       const auto next =
           NextInTabWalk(FocusUnits(*loaded), focused ? std::optional(focused->id) : std::nullopt,
                         decision.outcome == KeyOutcome::FocusNext);
-      if (next) Focus(*loaded, *next);
+      if (next) Focus(*loaded, *next, FocusCause::Keyboard);
       break;
     }
+    case KeyOutcome::ContextMenu:
+      if (NativeControl* control = loaded->native->FocusedControl()) control->OpenContextMenu();
+      break;
     case KeyOutcome::Close:
       loaded->native->RequestClose();
       break;
@@ -251,7 +254,7 @@ void Runtime::WindowActivated(WindowId window) {
   LoadedWindow* loaded = Find(window);
   if (loaded == nullptr) return;
   if (auto target = FocusOnWindowFocus(FocusUnits(*loaded), loaded->remembered)) {
-    Focus(*loaded, *target);
+    Focus(*loaded, *target, FocusCause::Activation);
   }
 }
 
@@ -297,9 +300,15 @@ std::vector<FocusUnit> Runtime::FocusUnits(const LoadedWindow& loaded) const {
   return units;
 }
 
-void Runtime::Focus(LoadedWindow& loaded, UnitId unit) {
-  if (const auto it = loaded.controls.find(unit); it != loaded.controls.end()) {
-    it->second->TakeFocus();
+// An edit box entered by the keyboard selects its whole text, so that typing replaces it; given
+// back on activation it keeps its caret and selection.
+void Runtime::Focus(LoadedWindow& loaded, UnitId unit, FocusCause cause) {
+  const auto it = loaded.controls.find(unit);
+  if (it == loaded.controls.end()) return;
+  it->second->TakeFocus(cause);
+  if (NativeEditBox* box = it->second->AsEditBox();
+      box != nullptr && cause == FocusCause::Keyboard) {
+    box->SelectAll();
   }
 }
 

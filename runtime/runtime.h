@@ -77,7 +77,7 @@ class Runtime final : public Host {
   // and shows the visible ones.
   void BuildControls(LoadedWindow& loaded);
   std::vector<FocusUnit> FocusUnits(const LoadedWindow& loaded) const;
-  void Focus(LoadedWindow& loaded, UnitId unit);
+  void Focus(LoadedWindow& loaded, UnitId unit, FocusCause cause);
   LoadedWindow* Find(WindowId window);
   LoadedWindow& LoadedOrFail(WindowId window);
   const RegisteredUnit& ControlOrFail(const LoadedWindow& loaded, UnitId control);

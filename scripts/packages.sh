@@ -25,7 +25,9 @@ PACKAGES_TEST=(
   # X properties and client messages in the out-of-process tests
   python3-xlib
   # the other desktops the program is tried on
-  weston xwayland
+  weston xwayland icewm
+  # two monitors (Xorg's dummy driver, placed by xrandr) and scaled screens (xrdb)
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   # the checks of what the packages hold, and what a Debian reviewer runs on the .deb
   desktop-file-utils appstream lintian
 )

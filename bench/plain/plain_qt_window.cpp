@@ -45,9 +45,10 @@ int main(int argc, char** argv) {
   }
   window.setWindowIcon(icon);
   window.setFont(font);
-  window.setFixedSize(675, 231);
+  // The Windows program's client area: 675 by 231 less its frame.
+  window.setFixedSize(669, 206);
   const QRect screen = window.screen()->geometry();
-  window.move((screen.width() - 675) / 2, (screen.height() - 231) / 2);
+  window.move((screen.width() - 669) / 2, (screen.height() - 206) / 2);
 
   auto* display = new QLineEdit(&window);
   display->setGeometry(0, 0, 672, 32);

@@ -38,6 +38,10 @@ QIcon ProgramIcon() {
 }  // namespace
 
 QtBinding::QtBinding() : icon_(ProgramIcon()) {
+  // The edit boxes' menus speak in the windows' font: its pixel size is scaled with the windows
+  // or not at all, where the system's font, in points, would follow the screen's dots per inch
+  // alone and come out twice the windows' text at 192 dpi without scaling.
+  QApplication::setFont(DefaultGuiFont(), "QMenu");
   if (translations_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(&translations_);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "runtime/binding.h"
+#include "runtime/qt/focus.h"
 #include "runtime/qt/stacking.h"
 #include "runtime/qt/text_codec.h"
 
@@ -19,7 +20,9 @@ class Button final : public QPushButton, public NativeControl {
   UnitId Unit() const override { return unit_; }
   void PlaceBelow(NativeControl* above) override { PlaceWidgetBelow(*this, above); }
   void Show() override { show(); }
-  void TakeFocus() override { setFocus(Qt::OtherFocusReason); }
+  void TakeFocus(FocusCause cause) override { GiveWidgetFocus(*this, cause); }
+  // A button has no context menu.
+  void OpenContextMenu() override {}
 
   const QString& Caption() const { return caption_; }
   // Where the caption is drawn and how it is laid out there.

@@ -1,5 +1,7 @@
 #include "runtime/qt/edit_box.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QStyle>
@@ -77,7 +79,18 @@ void EditBox::Restore(const Caret& caret) {
   if (caret.position == caret.anchor) setCursorPosition(caret.position);
 }
 
-void EditBox::Changed(bool byUser) { host_.EditBoxChanged(window_, unit_, byUser); }
+void EditBox::Changed(bool byUser) {
+  // Text that arrives while the focus is away (an input method committing the composition that
+  // losing the focus cut short) leaves the caret after it, and the focus comes back there.
+  if (byUser && kept_) kept_ = CurrentCaret();
+  host_.EditBoxChanged(window_, unit_, byUser);
+}
+
+void EditBox::OpenContextMenu() {
+  const QPoint caret = cursorRect().center();
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, caret, mapToGlobal(caret));
+  QCoreApplication::sendEvent(this, &request);
+}
 
 QRect EditBox::TextArea() const {
   return QRect(QPoint(textArea_.left, textArea_.top),

@@ -7,6 +7,7 @@
 
 #include "runtime/binding.h"
 #include "runtime/one_line.h"
+#include "runtime/qt/focus.h"
 #include "runtime/qt/stacking.h"
 #include "runtime/qt/text_codec.h"
 
@@ -23,12 +24,14 @@ class EditBox final : public QLineEdit, public NativeControl, public NativeEditB
   UnitId Unit() const override { return unit_; }
   void PlaceBelow(NativeControl* above) override { PlaceWidgetBelow(*this, above); }
   void Show() override { show(); }
-  void TakeFocus() override { setFocus(Qt::OtherFocusReason); }
+  void TakeFocus(FocusCause cause) override { GiveWidgetFocus(*this, cause); }
+  void OpenContextMenu() override;
   NativeEditBox* AsEditBox() override { return this; }
 
   bool WriteContent(std::string_view gbk) override;
   std::string Text() const override;
   Selection CurrentSelection() const override;
+  void SelectAll() override { selectAll(); }
 
   // The single text line inside the edge, in widget coordinates.
   QRect TextArea() const;

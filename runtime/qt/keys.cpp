@@ -19,6 +19,8 @@ KeyPress TranslateKey(const QKeyEvent& event) {
     key.code = KeyCode::Escape;
   } else if (code == Qt::Key_F1) {
     key.code = KeyCode::F1;
+  } else if (code == Qt::Key_F10) {
+    key.code = KeyCode::F10;
   } else if (code >= Qt::Key_0 && code <= Qt::Key_9) {
     key.code = mods.testFlag(Qt::KeypadModifier) ? KeyCode::KeypadDigit : KeyCode::Character;
     key.character = static_cast<char32_t>('0' + (code - Qt::Key_0));

@@ -7,6 +7,7 @@
 #include "runtime/qt/colours.h"
 #include "runtime/qt/edit_box.h"
 #include "runtime/qt/keys.h"
+#include "runtime/windows_frame.h"
 
 namespace runtime::qt {
 namespace {
@@ -31,24 +32,51 @@ WindowWidget::WindowWidget(Host& host, WindowId window) : host_(host), window_(w
   setAttribute(Qt::WA_DeleteOnClose);
 }
 
-void WindowWidget::SetPlace(Point origin, int width, int height) {
-  origin_ = origin;
-  outerWidth_ = width;
-  outerHeight_ = height;
-  // Until a window manager adds a frame, the window itself is the outer rectangle.
-  setFixedSize(width, height);
+void WindowWidget::SetPlace(int startPosition, Point stored, Size client) {
+  startPosition_ = startPosition;
+  stored_ = stored;
+  client_ = client;
+  setFixedSize(client.width, client.height);
+  Place();
+}
+
+Insets WindowWidget::Frame() const {
+  if (!isVisible()) return {};
+  const QRect frame = frameGeometry();
+  const QRect client = geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+void WindowWidget::Place() {
+  placedFor_ = Frame();
+  const QRect monitor = QGuiApplication::primaryScreen()->geometry();
+  const Point origin = WindowOrigin(startPosition_, stored_,
+                                    {monitor.x(), monitor.y(), monitor.width(), monitor.height()},
+                                    Around(client_, placedFor_));
+  // A top-level widget's position is that of its frame.
   move(origin.x, origin.y);
 }
 
-void WindowWidget::CorrectFrameOnce() {
-  if (frameCorrected_ || !isVisible()) return;
-  const QRect frame = frameGeometry();
-  const QRect client = geometry();
-  if (frame.size() == client.size()) return;
-  frameCorrected_ = true;
-  setFixedSize(outerWidth_ - (frame.width() - client.width()),
-               outerHeight_ - (frame.height() - client.height()));
-  move(origin_.x, origin_.y);
+void WindowWidget::FollowFrame() {
+  // Once only: a frame that goes and comes back later (a full-screen request refused) leaves
+  // the window where the window manager keeps it.
+  if (placedFor_ != Insets{} || !isVisible() || Frame() == Insets{}) return;
+  Place();
+}
+
+void WindowWidget::KeepSize() {
+  if (sizeRestoreQueued_ || size() == QSize(client_.width, client_.height)) return;
+  // Resized back once the toolkit has taken the new size in: within its own resize handling
+  // the request would be overtaken by the size it is taking.
+  sizeRestoreQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        sizeRestoreQueued_ = false;
+        resize(client_.width, client_.height);
+      },
+      Qt::QueuedConnection);
 }
 
 bool WindowWidget::event(QEvent* event) {
@@ -56,10 +84,13 @@ bool WindowWidget::event(QEvent* event) {
     case QEvent::KeyPress:
       if (HandleKey(*static_cast<QKeyEvent*>(event))) return true;
       break;
-    case QEvent::Move:
     case QEvent::Resize:
+      KeepSize();
+      FollowFrame();
+      break;
+    case QEvent::Move:
     case QEvent::Show:
-      CorrectFrameOnce();
+      FollowFrame();
       break;
     default:
       break;
@@ -110,11 +141,10 @@ Window::Window(const RegisteredWindow& window, Host& host, TextCodec& codec, con
   widget_->setPalette(palette);
   widget_->setAutoFillBackground(true);
   widget_->setEnabled(!d.disabled);
-  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-  widget_->SetPlace(
-      WindowOrigin(settings.startPosition, d.geometry.left, d.geometry.top, screen.width(),
-                   screen.height(), d.geometry.width, d.geometry.height),
-      d.geometry.width, d.geometry.height);
+  // The client area is the one the Windows program has inside its frame; the desktop's own
+  // frame goes around it.
+  widget_->SetPlace(settings.startPosition, {d.geometry.left, d.geometry.top},
+                    win32::WindowsClientSize(settings, d.geometry, d.disabled));
   // A widget reports its end before the guarded pointer to it clears itself.
   gone_ = QObject::connect(widget_, &QObject::destroyed, [this] {
     widget_ = nullptr;

@@ -18,8 +18,9 @@ class WindowWidget final : public QWidget {
  public:
   WindowWidget(Host& host, WindowId window);
 
-  // The outer rectangle the window must have once shown.
-  void SetPlace(Point origin, int width, int height);
+  // The client area's fixed size, and where the outer rectangle goes: at `stored`, or centred on
+  // the primary monitor (StartPosition 1), the desktop's frame included once it is known.
+  void SetPlace(int startPosition, Point stored, Size client);
 
  protected:
   bool event(QEvent* event) override;
@@ -27,16 +28,25 @@ class WindowWidget final : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  void CorrectFrameOnce();
+  // The frame the desktop has put around the window so far; none on a bare X server.
+  Insets Frame() const;
+  // Places the outer rectangle for the frame known now.
+  void Place();
+  // Placed again, the frame included, once the desktop's frame is known.
+  void FollowFrame();
+  // Another program's resize request, carried out by a bare X server or a window manager that
+  // ignores the fixed size, is undone.
+  void KeepSize();
   // The window's own keys; true when the key is used up.
   bool HandleKey(const QKeyEvent& key);
 
   Host& host_;
   WindowId window_;
-  Point origin_{};
-  int outerWidth_ = 0;
-  int outerHeight_ = 0;
-  bool frameCorrected_ = false;
+  int startPosition_ = 1;
+  Point stored_{};
+  Size client_{};
+  Insets placedFor_{};  // the frame the window was last placed for
+  bool sizeRestoreQueued_ = false;
 };
 
 class Window final : public NativeWindow {

@@ -4,9 +4,9 @@
 
 #include "runtime/placement.h"
 #include "runtime/win32/keys.h"
-#include "runtime/win32/styles.h"
 #include "runtime/win32/text_codec.h"
 #include "runtime/win32/window.h"
+#include "runtime/windows_styles.h"
 
 namespace runtime::win32 {
 namespace {
@@ -41,9 +41,10 @@ std::unique_ptr<NativeWindow> Win32Binding::MakeWindow(const RegisteredWindow& r
   const WindowSettings& settings = registered.windowUnit().window();
   const UnitDescription& d = *registered.windowUnit().description;
   auto window = std::make_unique<Window>(host, apartment_, registered.id, settings.backColour);
-  const Point origin = WindowOrigin(settings.startPosition, d.geometry.left, d.geometry.top,
-                                    GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                    d.geometry.width, d.geometry.height);
+  // The primary monitor, which starts at 0,0.
+  const Area monitor{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  const Point origin = WindowOrigin(settings.startPosition, {d.geometry.left, d.geometry.top},
+                                    monitor, {d.geometry.width, d.geometry.height});
   const RECT outer{origin.x, origin.y, origin.x + d.geometry.width, origin.y + d.geometry.height};
   if (const DWORD code =
           window->Create(FromGbk(settings.title), WindowStyle(settings, d.disabled), outer)) {

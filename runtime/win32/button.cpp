@@ -1,8 +1,8 @@
 #include "runtime/win32/button.h"
 
-#include "runtime/win32/styles.h"
 #include "runtime/win32/text_codec.h"
 #include "runtime/win32/window.h"
+#include "runtime/windows_styles.h"
 
 namespace runtime::win32 {
 

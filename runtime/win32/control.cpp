@@ -46,7 +46,19 @@ void Control::PlaceBelow(NativeControl* above) {
 
 void Control::Show() { ShowWindow(hwnd_, SW_SHOWNA); }
 
-void Control::TakeFocus() { SetFocus(hwnd_); }
+void Control::TakeFocus(FocusCause cause) {
+  // The keyboard has been used: the window shows its focus cues from now on, as the dialog
+  // manager shows them on Tab.
+  if (cause == FocusCause::Keyboard) {
+    SendMessageW(GetAncestor(hwnd_, GA_ROOT), WM_CHANGEUISTATE,
+                 MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  }
+  SetFocus(hwnd_);
+}
+
+void Control::OpenContextMenu() {
+  SendMessageW(hwnd_, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd_), static_cast<LPARAM>(-1));
+}
 
 bool Control::Notified(UINT, WPARAM, LRESULT&) { return false; }
 

@@ -25,7 +25,9 @@ class Control : public NativeControl {
   UnitId Unit() const override { return unit_; }
   void PlaceBelow(NativeControl* above) override;
   void Show() override;
-  void TakeFocus() override;
+  void TakeFocus(FocusCause cause) override;
+  // Asks the control for its context menu, as the keyboard's menu request does.
+  void OpenContextMenu() override;
 
   // A notification this control sent its parent (WM_COMMAND, WM_CTLCOLOR*), handed back to it:
   // true when the control answered it with `result`.

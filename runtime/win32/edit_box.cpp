@@ -81,6 +81,8 @@ Selection EditBox::CurrentSelection() const {
   return {static_cast<int>(start), static_cast<int>(end - start)};
 }
 
+void EditBox::SelectAll() { SendMessageW(Hwnd(), EM_SETSEL, 0, -1); }
+
 bool EditBox::Notified(UINT message, WPARAM wParam, LRESULT& result) {
   if (message == WM_COMMAND) {
     if (HIWORD(wParam) != EN_CHANGE) return false;

@@ -10,7 +10,7 @@
 #include "runtime/binding.h"
 #include "runtime/one_line.h"
 #include "runtime/win32/control.h"
-#include "runtime/win32/styles.h"
+#include "runtime/windows_styles.h"
 
 namespace runtime::win32 {
 
@@ -27,6 +27,7 @@ class EditBox final : public Control, public NativeEditBox {
   bool WriteContent(std::string_view gbk) override;
   std::string Text() const override;
   Selection CurrentSelection() const override;
+  void SelectAll() override;
 
   // EN_CHANGE, and the colour queries (WM_CTLCOLOREDIT, and WM_CTLCOLORSTATIC for a read-only
   // or disabled box).

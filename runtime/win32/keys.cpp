@@ -9,12 +9,6 @@ bool Down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 }  // namespace
 
-bool IsContextMenuKey(const MSG& message) {
-  const bool altContext = (message.lParam & (1 << 29)) != 0;
-  return message.message == WM_SYSKEYDOWN && message.wParam == VK_F10 && !altContext &&
-         Down(VK_SHIFT) && !Down(VK_CONTROL) && !Down(VK_MENU);
-}
-
 KeyPress TranslateKey(const MSG& message) {
   KeyPress key;
   // A system key press with the context bit set is made with Alt held (F10 alone is one too).
@@ -29,6 +23,8 @@ KeyPress TranslateKey(const MSG& message) {
     key.code = KeyCode::Escape;
   } else if (code == VK_F1) {
     key.code = KeyCode::F1;
+  } else if (code == VK_F10) {
+    key.code = KeyCode::F10;
   } else if (code >= '0' && code <= '9') {
     key.code = KeyCode::Character;
     key.character = static_cast<char32_t>(code);
@@ -47,15 +43,9 @@ bool RouteKeyMessage(const MSG& message) {
   if (message.hwnd == nullptr) return false;
   Window* window = Window::FromHandle(GetAncestor(message.hwnd, GA_ROOT));
   if (window == nullptr) return false;
-  if (IsContextMenuKey(message)) {
-    // The default handling would ask for the context menu and also arm F10's menu mode for the
-    // key's release: on a control with no context menu of its own (a button) the window went
-    // silently into keyboard mode on its system menu, where the next arrows and Enter could
-    // pick Close. The request is made here and the key used up.
-    SendMessageW(message.hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(message.hwnd),
-                 static_cast<LPARAM>(-1));
-    return true;
-  }
+  // Shift+F10 is used up by the rules, asking the focused control for its context menu: its
+  // default handling would also arm F10's menu mode for the key's release, and on a control with
+  // no context menu (a button) the window went silently into keyboard mode on its system menu.
   return window->Reporter().HandleKey(window->Id(), TranslateKey(message));
 }
 

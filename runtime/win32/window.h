@@ -12,7 +12,7 @@
 #include "runtime/win32/com_apartment.h"
 #include "runtime/win32/control.h"
 #include "runtime/win32/native_objects.h"
-#include "runtime/win32/styles.h"
+#include "runtime/windows_styles.h"
 
 namespace runtime::win32 {
 

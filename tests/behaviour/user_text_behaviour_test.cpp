@@ -1,5 +1,5 @@
-// What the user typed into a box stays as it was: across a switch to another window and back,
-// across a walk of the focus through the other controls, and however long a pasted line is.
+// What the user typed into a box stays as it was across a switch to another window and back, and
+// however long a pasted line is; the keyboard's way into a box selects its text, a click's not.
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
@@ -33,41 +33,79 @@ class UserTextTest : public testing::Test {
   std::unique_ptr<Driver> ui;
 };
 
-struct Away {
+TEST_F(UserTextTest, CaretAndSelectionSurviveASwitchToAnotherWindowAndBack) {
+  for (const int selected : {0, 3}) {
+    SCOPED_TRACE(selected ? "with a selection" : "caret only");
+    ui->runtime().WriteProperty(app::kMainWindow, app::kEditBox2, prop::edit_box::kContent, -1, 0,
+                                0);
+    TypeAndPlaceCaret(selected);
+    ui->SwitchAwayAndBack();
+    ASSERT_EQ(ui->Focused(), app::kEditBox2);
+    EXPECT_EQ(Read(prop::edit_box::kSelStart), 8 - selected);
+    EXPECT_EQ(Read(prop::edit_box::kSelLength), selected);
+    ui->Type("Q");
+    EXPECT_EQ(ui->ShownText(app::kEditBox2), selected ? "abcdeQij" : "abcdefghQij");
+  }
+}
+
+// Characters of a text of the basic plane, as the boxes count them.
+int Characters(const std::string& utf8) {
+  int count = 0;
+  for (const char byte : utf8) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  return count;
+}
+
+struct Entry {
   const char* how;
+  runtime::UnitId box;
   void (*go)(Driver&);
 };
 
-const Away kWaysAway[] = {
-    {"to another window and back", [](Driver& ui) { ui.SwitchAwayAndBack(); }},
-    {"Tab round every control",
+// From the free box, with its caret in the middle of its text, to a box by the keyboard.
+const Entry kKeyboardEntries[] = {
+    {"Tab round every control", app::kEditBox2,
      [](Driver& ui) {
        for (int i = 0; i < 11; ++i) ui.Press(Key::Tab);
      }},
-    {"Shift+Tab to the display box and Tab back",
+    {"Shift+Tab round every control", app::kEditBox2,
      [](Driver& ui) {
-       ui.Press(Key::Tab);
-       ui.Press(Key::Tab, {.shift = true});
+       for (int i = 0; i < 11; ++i) ui.Press(Key::Tab, {.shift = true});
+     }},
+    {"Tab on to the display box", app::kEditBox1, [](Driver& ui) { ui.Press(Key::Tab); }},
+    {"Shift+Tab back to the display box", app::kEditBox1,
+     [](Driver& ui) {
+       for (int i = 0; i < 10; ++i) ui.Press(Key::Tab, {.shift = true});
      }},
 };
 
-TEST_F(UserTextTest, CaretAndSelectionSurviveLeavingTheBox) {
-  for (const int selected : {0, 3}) {
-    for (const Away& away : kWaysAway) {
-      SCOPED_TRACE(std::string(away.how) + (selected ? ", with a selection" : ", caret only"));
-      ui->Press(Key::Tab);
-      ui->Press(Key::Tab, {.shift = true});
-      ui->runtime().WriteProperty(app::kMainWindow, app::kEditBox2, prop::edit_box::kContent, -1, 0,
-                                  0);
-      TypeAndPlaceCaret(selected);
-      away.go(*ui);
-      ASSERT_EQ(ui->Focused(), app::kEditBox2);
-      EXPECT_EQ(Read(prop::edit_box::kSelStart), 8 - selected);
-      EXPECT_EQ(Read(prop::edit_box::kSelLength), selected);
-      ui->Type("Q");
-      EXPECT_EQ(ui->ShownText(app::kEditBox2), selected ? "abcdeQij" : "abcdefghQij");
-    }
+TEST_F(UserTextTest, TabOrShiftTabIntoABoxSelectsItsWholeText) {
+  const behaviour::ExpectedHint& hint = behaviour::ExpectedHints().front();
+  ui->Click(hint.unit);
+  for (const Entry& entry : kKeyboardEntries) {
+    SCOPED_TRACE(entry.how);
+    ui->Click(app::kEditBox2);
+    ui->runtime().WriteProperty(app::kMainWindow, app::kEditBox2, prop::edit_box::kContent, -1, 0,
+                                0);
+    TypeAndPlaceCaret(0);
+    entry.go(*ui);
+    ASSERT_EQ(ui->Focused(), entry.box);
+    const std::string before = ui->ShownText(entry.box);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(ui->runtime().ReadInteger(app::kMainWindow, entry.box, prop::edit_box::kSelStart), 0);
+    EXPECT_EQ(ui->runtime().ReadInteger(app::kMainWindow, entry.box, prop::edit_box::kSelLength),
+              Characters(ui->ShownUtf8(entry.box)));
+    ui->Type("Q");
+    EXPECT_EQ(ui->ShownText(entry.box), "Q");
   }
+}
+
+TEST_F(UserTextTest, AClickIntoABoxPutsTheCaretWhereItClicksAndSelectsNothing) {
+  TypeAndPlaceCaret(3);
+  ui->Press(Key::Tab);
+  ui->PressMouseAt(app::kEditBox2, 3, 40);
+  ASSERT_EQ(ui->Focused(), app::kEditBox2);
+  EXPECT_EQ(Read(prop::edit_box::kSelStart), 0);
+  EXPECT_EQ(Read(prop::edit_box::kSelLength), 0);
 }
 
 // About a megabyte of one line: Latin, CJK, emoji outside the basic plane and Hebrew.

@@ -8,25 +8,48 @@
 
 namespace {
 
+using runtime::Area;
 using runtime::Point;
+using runtime::Size;
+
 TEST(PlacementTest, CentredOriginRoundsTowardZero) {
   struct Case {
-    int screenWidth, screenHeight;
+    Area monitor;
     Point expected;
   } cases[] = {
-      {1920, 1080, {622, 424}}, {640, 480, {-17, 124}},
-      {675, 231, {0, 0}},       {674, 230, {0, 0}},  // -1 / 2 rounds to 0, not -1
-      {1024, 768, {174, 268}},
+      {{0, 0, 1920, 1080}, {622, 424}}, {{0, 0, 640, 480}, {-17, 124}},
+      {{0, 0, 675, 231}, {0, 0}},       {{0, 0, 674, 230}, {0, 0}},  // -1 / 2 rounds to 0, not -1
+      {{0, 0, 1024, 768}, {174, 268}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(runtime::CentredOrigin(c.screenWidth, c.screenHeight, 675, 231), c.expected)
-        << c.screenWidth << "x" << c.screenHeight;
+    EXPECT_EQ(runtime::CentredOrigin(c.monitor, {675, 231}), c.expected)
+        << c.monitor.width << "x" << c.monitor.height;
+  }
+}
+
+TEST(PlacementTest, TheWholeFrameIsCentredOnThePrimaryMonitorItsOriginIncluded) {
+  // The Windows client area in openbox's frame (1 pixel a side, 20 above, 1 below).
+  const Size outer = runtime::Around({669, 206}, {1, 20, 1, 1});
+  EXPECT_EQ(outer, (Size{671, 227}));
+  struct Case {
+    const char* monitor;
+    Area area;
+    Point expected;
+  } cases[] = {
+      {"one monitor", {0, 0, 1920, 1080}, {624, 426}},
+      {"primary right of a 1280x1024 one", {1280, 0, 1920, 1080}, {1904, 426}},
+      {"primary left of a 1280x1024 one", {0, 0, 1920, 1080}, {624, 426}},
+      {"primary below and right", {1280, 1024, 1024, 768}, {1456, 1294}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(runtime::CentredOrigin(c.area, outer), c.expected) << c.monitor;
   }
 }
 
 TEST(PlacementTest, OnlyStartPositionOneCentres) {
-  EXPECT_EQ(runtime::WindowOrigin(1, 50, 50, 1920, 1080, 675, 231), (Point{622, 424}));
-  EXPECT_EQ(runtime::WindowOrigin(0, 50, 60, 1920, 1080, 675, 231), (Point{50, 60}));
+  const Area monitor{0, 0, 1920, 1080};
+  EXPECT_EQ(runtime::WindowOrigin(1, {50, 50}, monitor, {675, 231}), (Point{622, 424}));
+  EXPECT_EQ(runtime::WindowOrigin(0, {50, 60}, monitor, {675, 231}), (Point{50, 60}));
 }
 
 TEST(OneLineTest, LineSitsHalfwayDownWithTheHalfRoundedTowardZero) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/main_window.h"
+#include "runtime/hex_id.h"
 #include "tests/support/start_up.h"
 
 namespace {
@@ -24,13 +25,26 @@ void Finalize() { g_calls.push_back("Finalize"); }
 void OtherEnd() { g_calls.push_back("OtherEnd"); }
 void Clicked() { g_calls.push_back("Clicked"); }
 
+// "TakeFocus 16000004 by keyboard": what a fake control was asked, for the call log.
+std::string Named(const char* call, runtime::UnitId unit,
+                  std::optional<runtime::FocusCause> cause = std::nullopt) {
+  std::string line = std::string(call) + " " + runtime::HexId(unit).substr(2);
+  if (cause) line += *cause == runtime::FocusCause::Keyboard ? " by keyboard" : " on activation";
+  return line;
+}
+
 class FakeBox final : public runtime::NativeControl, public runtime::NativeEditBox {
  public:
   explicit FakeBox(runtime::UnitId unit) : unit_(unit) {}
   runtime::UnitId Unit() const override { return unit_; }
   void PlaceBelow(runtime::NativeControl*) override {}
   void Show() override {}
-  void TakeFocus() override { focused = unit_; }
+  void TakeFocus(runtime::FocusCause cause) override {
+    focused = unit_;
+    g_calls.push_back(Named("TakeFocus", unit_, cause));
+  }
+  void OpenContextMenu() override { g_calls.push_back(Named("ContextMenu", unit_)); }
+  void SelectAll() override { g_calls.push_back(Named("SelectAll", unit_)); }
   runtime::NativeEditBox* AsEditBox() override { return this; }
   bool WriteContent(std::string_view gbk) override {
     if (gbk.size() > capacity) return false;
@@ -54,7 +68,11 @@ class FakeButton final : public runtime::NativeControl {
   runtime::UnitId Unit() const override { return unit_; }
   void PlaceBelow(runtime::NativeControl*) override {}
   void Show() override {}
-  void TakeFocus() override { FakeBox::focused = unit_; }
+  void TakeFocus(runtime::FocusCause cause) override {
+    FakeBox::focused = unit_;
+    g_calls.push_back(Named("TakeFocus", unit_, cause));
+  }
+  void OpenContextMenu() override { g_calls.push_back(Named("ContextMenu", unit_)); }
 
  private:
   runtime::UnitId unit_;
@@ -71,6 +89,9 @@ class FakeWindow final : public runtime::NativeWindow {
   runtime::NativeControl* FocusedControl() const override {
     for (auto& b : buttons) {
       if (b.Unit() == FakeBox::focused) return const_cast<FakeButton*>(&b);
+    }
+    for (auto& b : boxes) {
+      if (b.Unit() == FakeBox::focused) return const_cast<FakeBox*>(&b);
     }
     return nullptr;
   }
@@ -151,8 +172,9 @@ class RuntimeTest : public testing::Test {
 TEST_F(RuntimeTest, NormalLifeEndsWithFinalizeOnceAndStatusZero) {
   runtime::Runtime rt(binding, kDescription);
   EXPECT_EQ(Start(rt, 0x52000001), 0u);
-  const std::vector<std::string> expected = {"EnterProgramFolder", "Initialize", "Show",
-                                             "RunMessageLoop", "Finalize"};
+  const std::vector<std::string> expected = {
+      "EnterProgramFolder", "Initialize", "Show", "TakeFocus 16000003 on activation",
+      "RunMessageLoop",     "Finalize"};
   EXPECT_EQ(g_calls, expected);
   EXPECT_EQ(binding.focusInLoop, 0x16000003u);  // the later unit wins the tie
   EXPECT_FALSE(rt.HasEndRoutine());
@@ -248,6 +270,37 @@ TEST_F(RuntimeTest, KeysReachTheWindowThroughTheRules) {
   EXPECT_TRUE(rt.HandleKey(0x52000001, {runtime::KeyCode::Escape}));
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "RequestClose"), 1);
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Clicked"), 0);
+}
+
+// A box and a button that both take the focus; the box comes first in the walk.
+constexpr UnitDescription kBoxAndButtonUnits[] = {
+    {.id = 0x06000000, .kind = Kind::Window, .geometry = {0, 0, 200, 100}},
+    {.id = 0x16000003, .kind = Kind::Button, .tabStop = true},
+    {.id = FakeWindow::kBox, .kind = Kind::EditBox, .tabStop = true},
+};
+constexpr runtime::WindowDescription kBoxAndButtonWindows[] = {{0x52000002, kBoxAndButtonUnits}};
+constexpr runtime::ApplicationDescription kBoxAndButton{kBoxAndButtonWindows};
+
+TEST_F(RuntimeTest, TheKeyboardsFocusMovesSelectTheBoxsTextAndShiftF10OpensTheMenu) {
+  runtime::Runtime rt(binding, kBoxAndButton);
+  rt.InitRuntime();
+  rt.LoadStartupWindow(0x52000002);
+  const runtime::KeyPress tab{runtime::KeyCode::Tab};
+  const runtime::KeyPress shiftTab{runtime::KeyCode::Tab, 0, {.shift = true}};
+  const runtime::KeyPress shiftF10{runtime::KeyCode::F10, 0, {.shift = true}};
+  g_calls.clear();
+  EXPECT_TRUE(rt.HandleKey(0x52000002, shiftF10));
+  EXPECT_TRUE(rt.HandleKey(0x52000002, tab));
+  EXPECT_TRUE(rt.HandleKey(0x52000002, shiftF10));
+  EXPECT_TRUE(rt.HandleKey(0x52000002, shiftTab));
+  rt.WindowDeactivated(0x52000002);
+  rt.WindowActivated(0x52000002);
+  const std::vector<std::string> expected = {
+      "ContextMenu 16000004", "TakeFocus 16000003 by keyboard",
+      "ContextMenu 16000003", "TakeFocus 16000004 by keyboard",
+      "SelectAll 16000004",   "TakeFocus 16000004 on activation",
+  };
+  EXPECT_EQ(g_calls, expected);
 }
 
 TEST_F(RuntimeTest, WritesToUnsupportedPropertiesAreReportedNotIgnored) {

@@ -25,6 +25,7 @@ CHECK_TIMEOUT = 10
 ATTEMPTS = 3
 CLICK_SETTLE = 0.1
 MENU_WAIT = 0.3  # how long an action that may open a menu waits for it
+MENU_TIMEOUT = 3  # how long an action that must open a menu waits for it
 BOX_CHARACTER_CAP = 1 << 20  # past this many characters the soak empties the free box
 SAMPLES_AT = (2000, 5000)
 LETTERS = "abcdefghijklmnopqrstuvwxyz"
@@ -54,7 +55,8 @@ class SoakTest(DisplayTestCase):
         self.input = Input(self.display.name)
         self.addCleanup(self.input.close)
         self.hints = expected_texts()
-        (self.display_box, self.free_box), self.free_box_node = self.boxes()
+        (self.display_box, self.free_box), self.box_nodes = self.boxes()
+        self.free_box_node = self.box_nodes[1]
         self.recent = []
         self.retried = 0
         self.checks = {"button": 0, "typed": 0}
@@ -74,7 +76,7 @@ class SoakTest(DisplayTestCase):
             return (found[0], found[1]) if len(found) == 2 else None
         display_box, free_box = wait_for(find, 15, "both edit boxes in the accessible tree",
                                          interval=0.1)
-        return (display_box.queryText(), free_box.queryText()), free_box
+        return (display_box.queryText(), free_box.queryText()), (display_box, free_box)
 
     def on_screen(self, left, top, width, height):
         return (self.origin[0] + left, self.origin[1] + top, width, height)
@@ -118,6 +120,24 @@ class SoakTest(DisplayTestCase):
         """Waits a moment for a menu the last action may have opened: one that opens only after
         the next action has looked for menus would take that action's click."""
         comes_within(lambda: self.input.popups(self.program.pid), MENU_WAIT)
+
+    def shift_f10(self):
+        """Shift+F10 must open the context menu of the edit box that has the focus, and opens
+        none on a button. News of the focus comes over the accessibility bus and can lag behind
+        an earlier Tab, so a box that shows no menu is asked again; one that never does fails."""
+        for _ in range(ATTEMPTS):
+            self.close_menus()
+            time.sleep(CLICK_SETTLE)  # for news of the focus an earlier key moved
+            in_box = any(node.getState().contains(self.pyatspi.STATE_FOCUSED)
+                         for node in self.box_nodes)
+            self.input.key("F10", "Shift_L")
+            if not in_box:
+                self.expect_menu()
+                return
+            if comes_within(lambda: self.input.popups(self.program.pid), MENU_TIMEOUT):
+                return
+            self.note_retry("Shift+F10 in an edit box opened no menu")
+        self.fail_with("Shift+F10 in an edit box opened no menu")
 
     def click_free_box(self):
         """Clicks the free box and waits until it has the keyboard focus; False when it does not
@@ -229,7 +249,7 @@ class SoakTest(DisplayTestCase):
             ("end", 2, lambda: key("End")),
             ("arrow", 4, lambda: key(self.random.choice(["Left", "Right", "Up", "Down"]))),
             ("delete", 2, lambda: key("Delete")),
-            ("shift-f10", 2, lambda: (key("F10", "Shift_L"), self.expect_menu())),
+            ("shift-f10", 2, self.shift_f10),
             ("menu-key", 2, lambda: (key("Menu"), self.expect_menu())),
             ("paste", 2, self.paste),
             ("menu-pick", 3, self.menu_pick),
@@ -243,7 +263,6 @@ class SoakTest(DisplayTestCase):
               flush=True)
 
     def test_random_actions_neither_end_the_program_nor_write_a_wrong_text(self):
-        self.client_size = (675, 231)
         client = self.client_area(self.screen.mapped_windows(self.program.pid)[0])
         self.client_size = (client.width, client.height)
         table = self.action_table()

@@ -16,16 +16,17 @@ from types import SimpleNamespace
 
 from harness.input import xdotool
 from harness.program import Program
-from harness.session import TITLE, DisplayTestCase, program_path
+from harness.session import CLIENT_SIZE, TITLE, DisplayTestCase, centred_place, program_path
 from harness.waiting import stays, wait_for
 from harness.weston import Weston
 from harness.xprobe import probe
 
 SETTLE = 0.5
 LOG_TIMEOUT = 15
-SIZE = (675, 231)
-# Centred on a 1920x1080 output.
-CENTRED = (622, 424)
+# Weston publishes no frame extents for XWayland's windows: the window centres its client area on
+# the 1920x1080 output, and Weston's frame goes round it from there.
+_, CENTRED_CLIENT = centred_place((0, 0, 0, 0))
+CENTRED = (CENTRED_CLIENT.x, CENTRED_CLIENT.y)
 
 # WAYLAND_DEBUG lines of the client: what it is told and what it asks.
 TOPLEVEL = re.compile(r"-> xdg_toplevel@\d+\.set_title\(")
@@ -72,13 +73,13 @@ class PlatformChoiceTest(DisplayTestCase):
             return None
 
         # The window asks for the centred place and its fixed size; Weston's window manager
-        # keeps the place for its frame, which it draws (without announcing it) around the client.
+        # puts its frame there, which it draws (without announcing it) around the client.
         window = wait_for(placed, LOG_TIMEOUT, "the program's window, centred, on XWayland")
         self.assertNotIn("xdg_toplevel", program.stderr(), "ran as a Wayland client")
         self.assertEqual(window["screen"], [1920, 1080])
         self.assertEqual(window["title"], TITLE)
-        self.assertEqual(window["hints"], [*CENTRED, *SIZE, *SIZE])
-        self.assertEqual(window["client"][2:], list(SIZE))
+        self.assertEqual(window["hints"], [*CENTRED, *CLIENT_SIZE, *CLIENT_SIZE])
+        self.assertEqual(window["client"][2:], list(CLIENT_SIZE))
 
         # Weston's window manager gives the new window the focus itself.
         xdotool(SimpleNamespace(name=self.weston.xwayland_display), "key", "Escape")
@@ -115,10 +116,12 @@ class CaptionClickTest(DisplayTestCase):
             Weston(self.desktop.runtime_dir, size=self.OUTPUT, x_display=self.display))
         env = self.weston.environment(self.desktop.environment(), False, WAYLAND_DEBUG="1")
         self.program = self.enterContext(Program([program_path()], env))
-        # The first frame may still carry the outer size as its client size; once the toolkit
-        # knows its caption, the window corrects itself to the outer size.
-        wait_for(lambda: self.alive() and self.geometries()[-1:] == [SIZE], LOG_TIMEOUT,
-                 "the window at its outer size")
+        # The window's geometry: its client area inside the caption and edges that the toolkit
+        # draws.
+        self.size = wait_for(lambda: self.alive() and self.geometries()[-1:], LOG_TIMEOUT,
+                             "the window's first geometry")[0]
+        self.assertGreaterEqual(self.size[0], CLIENT_SIZE[0])
+        self.assertGreater(self.size[1], CLIENT_SIZE[1])
         self.origin = self.window_origin()
 
     def alive(self):
@@ -160,7 +163,7 @@ class CaptionClickTest(DisplayTestCase):
                 configures = [tuple(map(int, c)) for c in CONFIGURE.findall(log)]
                 if configures:
                     self.assertEqual(configures[-1], (0, 0), configures)
-                self.assertLessEqual(set(self.geometries(mark)), {SIZE})
+                self.assertLessEqual(set(self.geometries(mark)), {self.size})
 
         xdotool(self.display, "mousemove", "--sync", *self.at((100, 120)))
         xdotool(self.display, "key", "Escape")

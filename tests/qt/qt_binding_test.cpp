@@ -1,10 +1,14 @@
 // What only the Qt binding's own widgets can show: the one-line layout of edit boxes, the pointer
-// over their bands, and buttons whose captions wrap within their width.
+// over their bands, buttons whose captions wrap within their width, the focus mark the keyboard
+// brings, the edit boxes' menu on Shift+F10, and an input method's composition that a switch to
+// another window cuts short.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
@@ -140,6 +144,113 @@ TEST_F(QtBindingTest, WindowIsFixedSizeWithTitleAndIcon) {
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(QtBindingTest, AButtonShowsTheFocusMarkWhenTheKeyboardBroughtTheFocusOnly) {
+  Button* button = control<Button>(app::kButton2);
+  const QImage unfocused = button->grab().toImage();
+  ui->Click(app::kButton2);
+  ASSERT_EQ(ui->Focused(), app::kButton2);
+  EXPECT_EQ(button->grab().toImage(), unfocused) << "focused by a click";
+  ui->Press(driver::Key::Tab);
+  ui->Press(driver::Key::Tab, {.shift = true});
+  ASSERT_EQ(ui->Focused(), app::kButton2);
+  const QImage marked = button->grab().toImage();
+  ASSERT_EQ(marked.size(), unfocused.size());
+  int changed = 0;
+  for (int y = 0; y < marked.height(); ++y) {
+    for (int x = 0; x < marked.width(); ++x) changed += marked.pixel(x, y) != unfocused.pixel(x, y);
+  }
+  // A frame round the button: at least its four sides' worth of pixels.
+  EXPECT_GE(changed, marked.width() + marked.height()) << "focused by Tab";
+}
+
+void PressShiftF10() {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+  QCoreApplication::processEvents();
+}
+
+TEST_F(QtBindingTest, ShiftF10OpensABoxsMenuAtTheCaretAndClosingItKeepsCaretAndSelection) {
+  for (runtime::UnitId unit : {app::kEditBox1, app::kEditBox2}) {
+    SCOPED_TRACE(unit == app::kEditBox1 ? "display box" : "free box");
+    EditBox* box = control<EditBox>(unit);
+    ui->Click(unit);
+    ui->Type("abcdef");
+    ui->Press(driver::Key::Left);
+    ui->Press(driver::Key::Left, {.shift = true});
+    ui->Press(driver::Key::Left, {.shift = true});
+    PressShiftF10();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->parent(), box);
+    const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_EQ(menu->pos(), box->mapToGlobal(caret.center()));
+    menu->close();
+    ui->ProcessEvents();
+    EXPECT_EQ(ui->Focused(), unit);
+    EXPECT_EQ(
+        ui->runtime().ReadInteger(app::kMainWindow, unit, runtime::property::edit_box::kSelStart),
+        3);
+    EXPECT_EQ(
+        ui->runtime().ReadInteger(app::kMainWindow, unit, runtime::property::edit_box::kSelLength),
+        2);
+  }
+  ui->Press(driver::Key::Tab);
+  ASSERT_EQ(ui->Focused(), app::kEditBox1);
+  ui->Press(driver::Key::Tab);
+  PressShiftF10();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a button has no menu";
+}
+
+// The edit boxes' menu takes the windows' font, not the system's in points: the one is scaled
+// with the windows or not at all, the other follows the screen's dots per inch alone.
+TEST_F(QtBindingTest, TheEditMenuSpeaksInTheWindowsFont) {
+  EditBox* box = control<EditBox>(app::kEditBox2);
+  std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+  menu->ensurePolished();  // as before it is shown: the class's font comes with the polish
+  EXPECT_EQ(menu->font(), runtime::qt::QtBinding::DefaultGuiFont());
+}
+
+// The input method composes "zhong wen" after 你好 when the user switches to another window. It
+// commits the composition to the box either as the focus leaves or after it has left; back in
+// the window, the caret stands after the committed text.
+TEST_F(QtBindingTest, ACompositionCutShortBySwitchingAwayLeavesTheCaretAfterItsText) {
+  const QString composed = QString::fromUtf8("zhong wen");
+  struct Commit {
+    const char* when;
+    bool beforeTheFocusLeaves;
+  };
+  for (runtime::UnitId unit : {app::kEditBox1, app::kEditBox2}) {
+    for (const Commit commit :
+         {Commit{"as the focus leaves", true}, Commit{"after the focus has left", false}}) {
+      SCOPED_TRACE(std::string(unit == app::kEditBox1 ? "display box, " : "free box, ") +
+                   commit.when);
+      EditBox* box = control<EditBox>(unit);
+      ui->Click(unit);
+      ui->runtime().WriteProperty(app::kMainWindow, unit, runtime::property::edit_box::kContent, -1,
+                                  0, 0);
+      ui->Type("你好");
+      QInputMethodEvent composing(composed, {});
+      QCoreApplication::sendEvent(box, &composing);
+      QInputMethodEvent committing;
+      committing.setCommitString(composed);
+
+      QWidget other;
+      other.setGeometry(0, 0, 50, 50);
+      if (commit.beforeTheFocusLeaves) QCoreApplication::sendEvent(box, &committing);
+      other.show();
+      QApplication::setActiveWindow(&other);
+      ui->ProcessEvents();
+      ASSERT_FALSE(box->hasFocus());
+      if (!commit.beforeTheFocusLeaves) QCoreApplication::sendEvent(box, &committing);
+      QApplication::setActiveWindow(native->Widget());
+      ui->ProcessEvents();
+
+      ASSERT_EQ(ui->Focused(), unit);
+      ui->Type("X");
+      EXPECT_EQ(ui->ShownUtf8(unit), "你好zhong wenX");
+    }
+  }
 }
 
 // The edit boxes' context menu as the toolkit makes it, in the language of `locale`, as UTF-8.

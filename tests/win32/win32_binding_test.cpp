@@ -18,6 +18,7 @@
 #include "runtime/win32/named_accessible.h"
 #include "runtime/win32/text_codec.h"
 #include "runtime/win32/window.h"
+#include "runtime/windows_frame.h"
 #include "tests/driver/driver.h"
 #include "tests/win32/loaded_window_test.h"
 
@@ -364,6 +365,24 @@ constexpr runtime::UnitDescription kOrphanUnits[] = {
 };
 constexpr runtime::WindowDescription kOrphanWindows[] = {{kColourWindow, kOrphanUnits}};
 constexpr runtime::ApplicationDescription kOrphanDescription{kOrphanWindows};
+
+// The frame the core computes around a client area (the Linux window's client area comes from
+// it) is the one the system computes for the same styles.
+TEST(WindowsFrameTest, TheCoresFrameIsTheSystemsForEveryBorder) {
+  for (int border = 0; border <= 6; ++border) {
+    for (const bool caption : {false, true}) {
+      SCOPED_TRACE("border " + std::to_string(border) + (caption ? ", caption" : ""));
+      const runtime::WindowSettings settings{
+          .title = caption ? "t" : "", .border = border, .controlBox = caption};
+      const runtime::win32::NativeStyle style = runtime::win32::WindowStyle(settings, false);
+      RECT rect{100, 100, 200, 200};
+      ASSERT_TRUE(AdjustWindowRectEx(&rect, style.style, FALSE, style.exStyle));
+      const runtime::Insets frame = runtime::win32::WindowsFrame(style);
+      EXPECT_EQ(frame, (runtime::Insets{100 - rect.left, 100 - rect.top, rect.right - 200,
+                                        rect.bottom - 200}));
+    }
+  }
+}
 
 TEST(Win32BindingFailureTest, AControlWithoutItsParentIsRefusedAndReported) {
   auto ui = driver::Driver::Create(kOrphanDescription);

@@ -8,9 +8,23 @@ from harness.waiting import WaitTimeout, wait_for
 from harness.windows import Geometry, Screen
 
 TITLE = "Vellumire 代码提取器（VANTO论坛）（制作人：Orvane）（版本：0.1）"
-OUTER_SIZE = (675, 231)
+# The Windows program's client area (its outer 675x231 less the Windows frame); the desktop's own
+# frame goes around it.
+CLIENT_SIZE = (669, 206)
+# The test display's one monitor.
+MONITOR = Geometry(0, 0, 1920, 1080)
 WINDOW_TIMEOUT = 15
 EXIT_TIMEOUT = 10
+
+
+def centred_place(extents, monitor=MONITOR, client_size=CLIENT_SIZE):
+    """(frame, client) where the window must stand: the frame, the desktop's extents (left,
+    right, top, bottom) around the client area, centred on the monitor."""
+    left, right, top, bottom = extents
+    width, height = client_size[0] + left + right, client_size[1] + top + bottom
+    x = monitor.x + (monitor.width - width) // 2
+    y = monitor.y + (monitor.height - height) // 2
+    return Geometry(x, y, width, height), Geometry(x + left, y + top, *client_size)
 
 
 def program_path():
@@ -57,16 +71,13 @@ class DisplayTestCase(unittest.TestCase):
         self.assertEqual(len(windows), 1, f"pid {program.pid} shows several windows")
         return windows[0]
 
-    def client_area(self, window, timeout=WINDOW_TIMEOUT):
-        """The client area on the screen once the window has settled: its frame (the window
-        itself on a bare display) at the outer size, the client filling it less the frame."""
+    def client_area(self, window, timeout=WINDOW_TIMEOUT, monitor=MONITOR):
+        """The client area on the screen once the window has settled: the Windows program's
+        client size, in the desktop's frame (none on a bare display), the frame centred."""
         def settled():
-            frame = self.screen.frame_geometry(window)
-            left, right, top, bottom = self.screen.frame_extents(window)
-            client = self.screen.outer_geometry(window)
-            inside = Geometry(frame.x + left, frame.y + top, frame.width - left - right,
-                              frame.height - top - bottom)
-            return (frame.width, frame.height) == OUTER_SIZE and client == inside and client
+            frame, client = centred_place(self.screen.frame_extents(window), monitor)
+            return (self.screen.frame_geometry(window) == frame and
+                    self.screen.outer_geometry(window) == client and client)
         return wait_for(settled, timeout, f"window {window} settled in its frame")
 
     def assert_exits(self, program, status, timeout=EXIT_TIMEOUT):
@@ -77,8 +88,8 @@ class DisplayTestCase(unittest.TestCase):
 def on_each_desktop(test_class):
     """Class decorator: the tests run on every desktop, each in a process of its own (the
     accessibility library settles on one session bus per process). PROCESS_TEST_DESKTOP names
-    the desktop: "bare" (the default) or a window manager ("openbox"); ctest runs such a file as
-    process_<name> and process_<name>_openbox."""
+    the desktop: "bare" (the default) or a window manager ("openbox", "icewm"); ctest runs such a
+    file as process_<name> and process_<name>_<window manager>."""
     desktop = os.environ.get("PROCESS_TEST_DESKTOP", "bare")
     if desktop != "bare":
         test_class.WINDOW_MANAGER = desktop

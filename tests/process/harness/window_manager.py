@@ -1,6 +1,6 @@
-"""A real window manager on a test's X display: openbox, with its stock configuration and none of
-the user's, started and awaited until it manages the screen."""
-import os
+"""A real window manager on a test's X display, with its stock configuration and none of the
+user's, started and awaited until it manages the screen: openbox, or IceWM (which carries out
+other programs' resize requests whatever the window's size hints say)."""
 import subprocess
 import tempfile
 
@@ -9,10 +9,12 @@ from harness.waiting import wait_for
 from harness.windows import Screen
 
 START_TIMEOUT = 15
-NAME = "Openbox"
 
 
-class Openbox:
+class WindowManager:
+    COMMAND = []
+    NAME = ""  # the start of the name it gives in _NET_SUPPORTING_WM_CHECK
+
     def __init__(self, display):
         self.display = display
         self.process = None
@@ -22,12 +24,12 @@ class Openbox:
         self._config = tempfile.TemporaryDirectory()
         env = self.display.environment(XDG_CONFIG_HOME=self._config.name,
                                        HOME=self._config.name)
-        self.process = subprocess.Popen(["openbox", "--sm-disable"], env=env,
-                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+        self.process = subprocess.Popen(self.COMMAND, env=env, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         screen = Screen(self.display.name)
         try:
-            wait_for(lambda: self._managing(screen), START_TIMEOUT, "openbox managing the screen")
+            wait_for(lambda: self._managing(screen), START_TIMEOUT,
+                     f"{self.COMMAND[0]} managing the screen")
         except BaseException:
             self.__exit__()
             raise
@@ -42,5 +44,15 @@ class Openbox:
 
     def _managing(self, screen):
         if self.process.poll() is not None:
-            raise AssertionError(f"openbox ended with status {self.process.returncode}")
-        return screen.window_manager_name() == NAME
+            raise AssertionError(f"{self.COMMAND[0]} ended with status {self.process.returncode}")
+        return (screen.window_manager_name() or "").startswith(self.NAME)
+
+
+class Openbox(WindowManager):
+    COMMAND = ["openbox", "--sm-disable"]
+    NAME = "Openbox"
+
+
+class IceWM(WindowManager):
+    COMMAND = ["icewm"]
+    NAME = "IceWM"

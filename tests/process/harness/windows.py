@@ -54,13 +54,18 @@ class Screen:
             found.append(window.id)
         return found
 
-    def _client_in(self, top):
-        """The client window in a window manager's frame: the one that carries WM_STATE; None
-        for the window manager's own windows."""
+    def _client_in(self, top, depth=3):
+        """The client window in a window manager's frame, which may nest it in windows of its
+        own: the one that carries WM_STATE; None for the window manager's own windows."""
         wm_state = self.atom("WM_STATE")
-        for window in [top, *top.query_tree().children]:
-            if window.get_full_property(wm_state, wm_state) is not None:
-                return window
+        if top.get_full_property(wm_state, wm_state) is not None:
+            return top
+        if depth == 0:
+            return None
+        for child in top.query_tree().children:
+            found = self._client_in(child, depth - 1)
+            if found is not None:
+                return found
         return None
 
     def window_manager_name(self):

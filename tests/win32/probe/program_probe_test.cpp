@@ -19,7 +19,8 @@
 #include "app/main_window.h"
 #include "runtime/placement.h"
 #include "runtime/registry.h"
-#include "runtime/win32/styles.h"
+#include "runtime/windows_frame.h"
+#include "runtime/windows_styles.h"
 #include "tests/behaviour/hint_bytes.h"
 #include "tests/win32/probe/started_program.h"
 
@@ -89,13 +90,20 @@ TEST_F(ProgramProbe, WindowAndControlsAreWhatTheDescriptionBuilds) {
   const runtime::RegisteredWindow& registered = MainWindow();
   const runtime::Geometry& g = registered.windowUnit().description->geometry;
   const runtime::Point origin = runtime::CentredOrigin(
-      GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), g.width, g.height);
+      {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, {g.width, g.height});
   RECT outer;
   GetWindowRect(window, &outer);
   EXPECT_EQ(outer.left, origin.x);
   EXPECT_EQ(outer.top, origin.y);
   EXPECT_EQ(outer.right - outer.left, 675);
   EXPECT_EQ(outer.bottom - outer.top, 231);
+  // The client area the core computes for the Linux window is the one the system gives.
+  RECT client;
+  GetClientRect(window, &client);
+  const runtime::Size expected =
+      runtime::win32::WindowsClientSize(registered.windowUnit().window(), g, false);
+  EXPECT_EQ(client.right, expected.width);
+  EXPECT_EQ(client.bottom, expected.height);
   const runtime::win32::NativeStyle style =
       runtime::win32::WindowStyle(registered.windowUnit().window(), false);
   // The system adds these to every top-level window with a caption.

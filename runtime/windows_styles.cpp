@@ -1,4 +1,4 @@
-#include "runtime/win32/styles.h"
+#include "runtime/windows_styles.h"
 
 namespace runtime::win32 {
 

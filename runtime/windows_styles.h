@@ -1,5 +1,6 @@
 // The Windows styles of windows and controls, from a unit's settings. Plain computations over the
-// system's documented values, free of the system's headers, so they are tested on any machine.
+// system's documented values, free of the system's headers: the Windows binding creates its
+// windows with them, and the Linux binding takes the Windows client area from them.
 #pragma once
 
 #include <cstdint>

@@ -1,10 +1,11 @@
-// The Windows styles a unit's settings give: plain computations, run natively in every build.
-#include "runtime/win32/styles.h"
+// The Windows styles a unit's settings give, and the frame Windows puts around a window of them.
+#include "runtime/windows_styles.h"
 
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
 #include "runtime/registry.h"
+#include "runtime/windows_frame.h"
 
 namespace {
 
@@ -121,6 +122,42 @@ TEST(StyleTest, ButtonSettingsTable) {
   for (const Case& c : cases) {
     EXPECT_EQ(styles::ComputeButtonStyle(c.settings, c.disabled, false, c.icon, c.bitmap),
               c.expected);
+  }
+}
+
+TEST(WindowsFrameTest, TheMainWindowsClientAreaIsTheOneTheWindowsProgramHas) {
+  const auto read = runtime::Registry::Read(app::MainDescription());
+  const auto& window = *std::get<runtime::Registry>(read).window(app::kMainWindow);
+  const runtime::UnitDescription& d = *window.windowUnit().description;
+  EXPECT_EQ(styles::WindowsClientSize(window.windowUnit().window(), d.geometry, d.disabled),
+            (runtime::Size{669, 206}));
+}
+
+TEST(WindowsFrameTest, FrameOfEachStyle) {
+  using runtime::Insets;
+  struct Case {
+    const char* what;
+    styles::NativeStyle style;
+    Insets expected;
+  } cases[] = {
+      {"none", {st::kClipChildren, 0}, {0, 0, 0, 0}},
+      {"a line", {st::kBorder, 0}, {1, 1, 1, 1}},
+      {"dialog frame", {st::kDialogFrame, 0}, {3, 3, 3, 3}},
+      {"caption", {st::kCaption | st::kSysMenu, 0}, {3, 22, 3, 3}},
+      {"caption, sizing frame", {st::kCaption | st::kThickFrame, 0}, {4, 23, 4, 4}},
+      {"tool window", {st::kCaption, st::kExToolWindow}, {3, 19, 3, 3}},
+      {"tool window, sizing frame",
+       {st::kCaption | st::kThickFrame, st::kExToolWindow},
+       {4, 20, 4, 4}},
+      {"caption, client edge", {st::kCaption, st::kExClientEdge}, {5, 24, 5, 5}},
+      {"static edge", {0, st::kExStaticEdge}, {1, 1, 1, 1}},
+      {"modal frame", {0, st::kExDialogModalFrame}, {3, 3, 3, 3}},
+      {"modal frame over a static edge",
+       {0, st::kExDialogModalFrame | st::kExStaticEdge},
+       {3, 3, 3, 3}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(styles::WindowsFrame(c.style), c.expected) << c.what;
   }
 }
 
