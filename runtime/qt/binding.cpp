@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "runtime/qt/window.h"
+#include "runtime/runtime.h"
 
 namespace runtime::qt {
 namespace {
@@ -35,7 +36,19 @@ QIcon ProgramIcon() {
   return icon;
 }
 
+// The failure report's line on stderr, the same wherever it is shown.
+void WriteFailureLine(const std::string& message) {
+  std::fprintf(stderr, "code-extractor: %s\n", message.c_str());
+  std::fflush(stderr);
+}
+
 }  // namespace
+
+void FailBeforeWindowSystem(const std::string& message) {
+  WriteFailureLine(message);
+  std::fflush(nullptr);
+  std::_Exit(static_cast<int>(kFailureExitStatus));
+}
 
 QtBinding::QtBinding() : icon_(ProgramIcon()) {
   if (translations_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -69,7 +82,7 @@ std::optional<int> QtBinding::RunMessageLoop(std::string&) { return QApplication
 void QtBinding::PostQuit(int code) { QCoreApplication::exit(code); }
 
 void QtBinding::ShowFailure(const std::string& message) {
-  std::fprintf(stderr, "code-extractor: %s\n", message.c_str());
+  WriteFailureLine(message);
   QMessageBox box(QMessageBox::Critical, QStringLiteral("code-extractor"),
                   QString::fromStdString(message), QMessageBox::Ok);
   box.exec();

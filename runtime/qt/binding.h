@@ -35,4 +35,8 @@ class QtBinding : public Binding {
   AccessibleWindows accessibleWindows_;
 };
 
+// The failure report where no window can be shown, before the toolkit is up: the report's line
+// on stderr, then the end of the process with the failure exit status, running nothing more.
+[[noreturn]] void FailBeforeWindowSystem(const std::string& message);
+
 }  // namespace runtime::qt
