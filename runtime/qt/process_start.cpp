@@ -5,6 +5,7 @@
 
 #include "runtime/process.h"
 #include "runtime/qt/binding.h"
+#include "runtime/qt/legacy_title.h"
 #include "runtime/qt/normal_state_guard.h"
 #include "runtime/qt/platform_choice.h"
 #include "runtime/qt/start_guard.h"
@@ -22,6 +23,8 @@ int main(int, char**) {
   QApplication::setQuitOnLastWindowClosed(false);
   runtime::qt::NormalStateGuard guard;
   application.installEventFilter(&guard);
+  runtime::qt::LegacyTitles legacyTitles;
+  application.installEventFilter(&legacyTitles);
   runtime::qt::QtBinding binding;
   return static_cast<int>(runtime::RunApplication(binding));
 }
