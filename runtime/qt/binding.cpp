@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "runtime/qt/font_check.h"
 #include "runtime/qt/window.h"
 #include "runtime/runtime.h"
 
@@ -74,7 +75,12 @@ void QtBinding::EnterProgramFolder() {
 
 std::unique_ptr<NativeWindow> QtBinding::MakeWindow(const RegisteredWindow& window, Host& host,
                                                     std::string&) {
-  return std::make_unique<Window>(window, host, codec_, icon_, DefaultGuiFont());
+  auto made = std::make_unique<Window>(window, host, codec_, icon_, DefaultGuiFont());
+  if (!fontsChecked_) {
+    fontsChecked_ = true;
+    CheckFontsFor(*made->Widget());
+  }
+  return made;
 }
 
 std::optional<int> QtBinding::RunMessageLoop(std::string&) { return QApplication::exec(); }
