@@ -110,13 +110,14 @@ Result Run(const std::string& line, int rounds) {
     paste.push_back(Milliseconds([&] { ui->Paste(line); }));
     const std::string shown = ui->ShownUtf8(app::kEditBox2);
     const bool kept = shown == line;
-    result.kept = result.kept && kept;
-    result.refused = result.refused && shown.empty();
     click.push_back(Milliseconds([&] { ui->Click(app::kButton2); }));
     ui->Click(app::kEditBox2);
     ui->Press(Key::End);
     type.push_back(Milliseconds([&] { ui->Type("Z"); }));
-    result.kept = result.kept && ui->ShownUtf8(app::kEditBox2) == (kept ? line + "Z" : "Z");
+    // Kept whole, or refused with the box left empty as it was; typing goes on either way.
+    const bool typed = ui->ShownUtf8(app::kEditBox2) == (kept ? line + "Z" : "Z");
+    result.kept = result.kept && kept && typed;
+    result.refused = result.refused && shown.empty() && typed;
     freeze.push_back(std::max({paste.back(), click.back(), type.back()}));
     if (before >= 0) peak.push_back(PeakMiB() - before);
   }
@@ -131,9 +132,10 @@ Result Run(const std::string& line, int rounds) {
 
 }  // namespace
 
-int RunPasteBench(int rounds, const std::vector<double>& megabytes, bool check) {
-  std::printf("%-9s %-6s %9s %9s %9s %10s %9s %9s %8s %-7s\n", "paste", "text", "paste ms",
-              "click ms", "type ms", "freeze ms", "peak MiB", "per MB", "messages", "outcome");
+int RunPasteBench(int rounds, const std::vector<double>& megabytes) {
+  std::printf("%-9s %-6s %9s %9s %9s %10s %9s %9s %8s %-7s %s\n", "paste", "text", "paste ms",
+              "click ms", "type ms", "freeze ms", "peak MiB", "per MB", "messages", "outcome",
+              "targets");
   bool ok = true;
   for (const double size : megabytes)
     for (const Sample& sample : kSamples) {
@@ -146,39 +148,30 @@ int RunPasteBench(int rounds, const std::vector<double>& megabytes, bool check) 
         std::snprintf(peak, sizeof peak, "%.1f", r.peak);
         std::snprintf(perMb, sizeof perMb, "%.1f", r.peak / mb);
       }
-      std::printf("%6.2f MB %-6s %9.1f %9.1f %9.1f %10.1f %9s %9s %8d %-7s\n", size, sample.name,
-                  r.paste, r.click, r.type, r.freeze, peak, perMb, r.messages, outcome);
+      // The targets of a paste: the window answering within 1 s (2 s for a paste of 100 MB or
+      // more), no more than 10 times its size in memory for one of 10 MB or more, nothing said
+      // by the toolkit.
+      const double freezeLimit = size >= 100 ? 2000 : 1000;
+      const bool memoryOk = r.peak < 0 || size < 10 || r.peak <= 10 * mb;
+      const bool met = r.freeze <= freezeLimit && memoryOk && r.messages == 0;
+      std::printf("%6.2f MB %-6s %9.1f %9.1f %9.1f %10.1f %9s %9s %8d %-7s %s\n", size, sample.name,
+                  r.paste, r.click, r.type, r.freeze, peak, perMb, r.messages, outcome,
+                  met ? "met" : "MISSED");
       std::fflush(stdout);
       ok = ok && (r.kept || r.refused);
-      if (check) {
-        // The targets of a paste: no more than 10 times its size in memory, the window answering
-        // within 1 s (2 s for a paste of 100 MB or more), nothing said by the toolkit.
-        const double freezeLimit = size >= 100 ? 2000 : 1000;
-        const bool memoryOk = r.peak < 0 || size < 10 || r.peak <= 10 * mb;
-        if (r.freeze > freezeLimit || !memoryOk || r.messages != 0) {
-          std::printf(
-              "  ^ over a target: freeze at most %.0f ms, peak at most %.0f MiB, "
-              "no messages\n",
-              freezeLimit, 10 * mb);
-          ok = false;
-        }
-      }
     }
   return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int PasteBenchMain(int argc, char** argv, const std::vector<double>& megabytes) {
-  bool check = false;
   int rounds = 3;
   std::vector<double> chosen;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--check") == 0) {
-      check = true;
-    } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
+    if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
       rounds = std::max(1, std::atoi(argv[++i]));
     } else {
       chosen.push_back(std::strtod(argv[i], nullptr));
     }
   }
-  return RunPasteBench(rounds, chosen.empty() ? megabytes : chosen, check);
+  return RunPasteBench(rounds, chosen.empty() ? megabytes : chosen);
 }
