@@ -39,6 +39,16 @@ void AppendUtf8(char32_t point, std::string& out) {
   }
 }
 
+// Whether a GBK code is GB2312's, for the same character: GBK fills a few places that GB2312
+// leaves empty or gives other characters. (The converter to GBK is the one the program has loaded
+// already; one to GB2312 would load its own tables.)
+bool IsGb2312(unsigned char lead, unsigned char trail) {
+  if (lead < 0xA1 || lead > 0xF7 || trail < 0xA1 || trail > 0xFE) return false;
+  const unsigned code = static_cast<unsigned>(lead) << 8 | trail;
+  return code != 0xA1A4 && code != 0xA1AA && !(code >= 0xA2A1 && code <= 0xA2AA) &&
+         !(code >= 0xA6E0 && code <= 0xA6F5) && !(code >= 0xA8BB && code <= 0xA8C0);
+}
+
 }  // namespace
 
 LegacyTitle EncodeLegacyTitle(const QString& title) {
@@ -49,7 +59,7 @@ LegacyTitle EncodeLegacyTitle(const QString& title) {
     for (const uint p : points) result.bytes += static_cast<char>(p);
     return result;
   }
-  IconvConverter toGb2312("EUC-CN", "UTF-8");
+  IconvConverter toGbk("GBK", "UTF-8");
   enum class RightHalf { Latin1, Gb2312 } right = RightHalf::Latin1;
   bool inUtf8 = false;
   std::string& out = result.bytes;
@@ -61,12 +71,15 @@ LegacyTitle EncodeLegacyTitle(const QString& title) {
     std::string utf8;
     AppendUtf8(point, utf8);
     std::string gb;
-    if (point >= 0x100 && toGb2312.Ok()) {
-      toGb2312.Start();
+    if (point >= 0x100 && toGbk.Ok()) {
+      toGbk.Start();
       char* in = utf8.data();
       std::size_t left = utf8.size();
-      toGb2312.Run(in, left, gb);
-      if (left != 0) gb.clear();
+      toGbk.Run(in, left, gb);
+      if (left != 0 || gb.size() != 2 ||
+          !IsGb2312(static_cast<unsigned char>(gb[0]), static_cast<unsigned char>(gb[1]))) {
+        gb.clear();
+      }
     }
     if (point < 0x80) {
       leaveUtf8();

@@ -23,6 +23,8 @@ TEST(LegacyTitleTest, ChineseGoesInGb2312AndTheRestInTheSetsEveryLocaleReads) {
        "0.1\xA3\xA9"},
       {"Latin-1 only: STRING", "caf\xC3\xA9 code-extractor", false, "caf\xE9 code-extractor"},
       {"Latin-1 after GB2312 takes its half back", "代é", true, "\x1B$)A\xB4\xFA\x1B-A\xE9"},
+      {"GBK's own characters are not GB2312's", "代ⅰ—", true,
+       "\x1B$)A\xB4\xFA\x1B%G\xE2\x85\xB0\xE2\x80\x94\x1B%@"},
       {"neither: a UTF-8 segment", "代€😀x", true,
        "\x1B$)A\xB4\xFA\x1B%G\xE2\x82\xAC\xF0\x9F\x98\x80\x1B%@x"},
   };
