@@ -24,6 +24,8 @@ PACKAGES_TEST=(
   at-spi2-core dbus dbus-x11 python3 python3-pyatspi
   # X properties and client messages in the out-of-process tests
   python3-xlib
+  # the starts under a GB18030 locale (compiled by the tests) and without a CJK font
+  locales fonts-dejavu-core
   # the other desktops the program is tried on
   weston xwayland icewm
   # two monitors (Xorg's dummy driver, placed by xrandr) and scaled screens (xrdb)

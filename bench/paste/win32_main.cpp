@@ -1,5 +1,6 @@
-#include <cstdlib>
-
 #include "bench/paste/paste_bench.h"
 
-int main(int argc, char** argv) { return RunPasteBench(argc > 1 ? std::atoi(argv[1]) : 5); }
+// The Windows controls say nothing on a console.
+int ToolkitMessages() { return 0; }
+
+int main(int argc, char** argv) { return PasteBenchMain(argc, argv, {1, 10}); }

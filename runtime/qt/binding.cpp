@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "runtime/qt/font_check.h"
 #include "runtime/qt/window.h"
+#include "runtime/runtime.h"
 
 namespace runtime::qt {
 namespace {
@@ -35,7 +37,19 @@ QIcon ProgramIcon() {
   return icon;
 }
 
+// The failure report's line on stderr, the same wherever it is shown.
+void WriteFailureLine(const std::string& message) {
+  std::fprintf(stderr, "code-extractor: %s\n", message.c_str());
+  std::fflush(stderr);
+}
+
 }  // namespace
+
+void FailBeforeWindowSystem(const std::string& message) {
+  WriteFailureLine(message);
+  std::fflush(nullptr);
+  std::_Exit(static_cast<int>(kFailureExitStatus));
+}
 
 QtBinding::QtBinding() : icon_(ProgramIcon()) {
   // The edit boxes' menus speak in the windows' font: its pixel size is scaled with the windows
@@ -65,7 +79,12 @@ void QtBinding::EnterProgramFolder() {
 
 std::unique_ptr<NativeWindow> QtBinding::MakeWindow(const RegisteredWindow& window, Host& host,
                                                     std::string&) {
-  return std::make_unique<Window>(window, host, codec_, icon_, DefaultGuiFont());
+  auto made = std::make_unique<Window>(window, host, codec_, icon_, DefaultGuiFont());
+  if (!fontsChecked_) {
+    fontsChecked_ = true;
+    CheckFontsFor(*made->Widget());
+  }
+  return made;
 }
 
 std::optional<int> QtBinding::RunMessageLoop(std::string&) { return QApplication::exec(); }
@@ -73,7 +92,7 @@ std::optional<int> QtBinding::RunMessageLoop(std::string&) { return QApplication
 void QtBinding::PostQuit(int code) { QCoreApplication::exit(code); }
 
 void QtBinding::ShowFailure(const std::string& message) {
-  std::fprintf(stderr, "code-extractor: %s\n", message.c_str());
+  WriteFailureLine(message);
   QMessageBox box(QMessageBox::Critical, QStringLiteral("code-extractor"),
                   QString::fromStdString(message), QMessageBox::Ok);
   box.exec();

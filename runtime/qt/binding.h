@@ -33,6 +33,12 @@ class QtBinding : public Binding {
   // The toolkit's own texts (the edit boxes' context menu) in the user's language.
   QTranslator translations_;
   AccessibleWindows accessibleWindows_;
+  // The fonts are checked against the first window's title, once.
+  bool fontsChecked_ = false;
 };
+
+// The failure report where no window can be shown, before the toolkit is up: the report's line
+// on stderr, then the end of the process with the failure exit status, running nothing more.
+[[noreturn]] void FailBeforeWindowSystem(const std::string& message);
 
 }  // namespace runtime::qt

@@ -1,8 +1,10 @@
 #include "runtime/qt/edit_box.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -10,6 +12,7 @@
 #include <utility>
 
 #include "runtime/qt/colours.h"
+#include "runtime/qt/edit_menu.h"
 
 namespace runtime::qt {
 
@@ -29,7 +32,8 @@ EditBox::EditBox(QWidget* parent, Host& host, WindowId window, const RegisteredU
   colours.setColor(QPalette::Text, ToQColor(settings.textColour, colours));
   colours.setColor(QPalette::Base, ToQColor(settings.backColour, colours));
   setPalette(colours);
-  setMaxLength(settings.maxLength > 0 ? settings.maxLength : kSystemMaxLength);
+  setMaxLength(settings.maxLength > 0 ? std::min(settings.maxLength, kLineLimit)
+                                      : kSystemMaxLength);
   const Qt::Alignment across = settings.horizontalAlignment == 1   ? Qt::AlignHCenter
                                : settings.horizontalAlignment == 2 ? Qt::AlignRight
                                                                    : Qt::AlignLeft;
@@ -180,6 +184,67 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
     }
   }
   host_.ControlFocusChanged(window_, unit_, false);
+}
+
+void EditBox::PasteFrom(QClipboard::Mode mode) {
+  if (isReadOnly()) return;
+  const qsizetype staying = text().size() - selectionLength();
+  const auto room = static_cast<std::size_t>(std::max<qsizetype>(kLineLimit - staying, 0));
+  const PasteSource::Result pasted = pasteSource_.Read(mode, room);
+  if (pasted.outcome == PasteSource::Outcome::TooLong ||
+      pasted.outcome == PasteSource::Outcome::NoAnswer) {
+    QApplication::beep();
+    return;
+  }
+  if (pasted.text.isEmpty() && !hasSelectedText()) return;
+  // One undo step of its own, apart from typing before and after, as the line edit's paste.
+  SeparateUndoStep();
+  insert(pasted.text);
+  SeparateUndoStep();
+}
+
+// The line edit starts a new undo step at the next change whenever the caret has moved: it moves
+// away and back, the selection with it.
+void EditBox::SeparateUndoStep() {
+  if (text().isEmpty()) return;
+  const Caret caret = CurrentCaret();
+  setCursorPosition(caret.position == 0 ? 1 : 0);
+  Restore(caret);
+}
+
+QMenu* EditBox::EditMenu() {
+  const bool pasteEnabled = !isReadOnly() && pasteSource_.MayHaveText(QClipboard::Clipboard);
+  return MakeEditMenu(*this, pasteEnabled, [this] { PasteFrom(QClipboard::Clipboard); });
+}
+
+void EditBox::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+    // Ctrl+Shift+Insert pastes the primary selection where there is one, as in the line edit.
+    const bool primary = event->key() == Qt::Key_Insert &&
+                         event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                         QGuiApplication::clipboard()->supportsSelection();
+    PasteFrom(primary ? QClipboard::Selection : QClipboard::Clipboard);
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void EditBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    deselect();
+    PasteFrom(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void EditBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = EditMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 }  // namespace runtime::qt

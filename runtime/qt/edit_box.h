@@ -2,12 +2,14 @@
 // layout, its change and focus reports, and the quiet replacement of its text by a write.
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <optional>
 
 #include "runtime/binding.h"
 #include "runtime/one_line.h"
 #include "runtime/qt/focus.h"
+#include "runtime/qt/paste_source.h"
 #include "runtime/qt/stacking.h"
 #include "runtime/qt/text_codec.h"
 
@@ -15,8 +17,13 @@ namespace runtime::qt {
 
 class EditBox final : public QLineEdit, public NativeControl, public NativeEditBox {
  public:
+  // The most characters the toolkit's line edit holds while it still answers at once: it lays the
+  // whole line out again on every change and keeps an undo step per character, about 100 bytes
+  // and, for mixed scripts, 1 to 2 microseconds per character (bench/paste). A paste that would
+  // take the text past it is refused whole; typing stops at it.
+  static constexpr int kLineLimit = 128 * 1024;
   // The most characters a user may type where the settings leave it to the window system.
-  static constexpr int kSystemMaxLength = static_cast<int>(kMaxCharacters);
+  static constexpr int kSystemMaxLength = kLineLimit;
 
   EditBox(QWidget* parent, Host& host, WindowId window, const RegisteredUnit& unit,
           TextCodec& codec);
@@ -36,6 +43,14 @@ class EditBox final : public QLineEdit, public NativeControl, public NativeEditB
   // The single text line inside the edge, in widget coordinates.
   QRect TextArea() const;
 
+  // Pastes the clipboard's text (mode Selection: the primary selection's) at the caret, one undo
+  // step, as the line edit's own paste does. Refuses it, with a beep and the text left as it
+  // was, when the text would go past kLineLimit or the clipboard's owner does not give it in
+  // time.
+  void PasteFrom(QClipboard::Mode mode);
+  // The right-click menu as it stands now, owned by the caller.
+  QMenu* EditMenu();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -44,6 +59,10 @@ class EditBox final : public QLineEdit, public NativeControl, public NativeEditB
   void mouseMoveEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  // Every paste goes through PasteFrom.
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   // Where the caret stands and what is selected, kept while the box has no focus.
@@ -53,6 +72,7 @@ class EditBox final : public QLineEdit, public NativeControl, public NativeEditB
   };
   Caret CurrentCaret() const;
   void Restore(const Caret& caret);
+  void SeparateUndoStep();
   // Every change of the text reaches the runtime here, the user's and a write's alike.
   void Changed(bool byUser);
 
@@ -67,6 +87,7 @@ class EditBox final : public QLineEdit, public NativeControl, public NativeEditB
   bool replacing_ = false;  // a write is replacing the text: its own change report follows
   Rect textArea_{};
   std::optional<Caret> kept_;
+  PasteSource pasteSource_;
 };
 
 }  // namespace runtime::qt

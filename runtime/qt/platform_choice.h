@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace runtime::qt {
 
@@ -21,5 +22,14 @@ std::optional<std::string> ChoosePlatform(const PlatformEnvironment& environment
 
 // The same, read from and written to the process environment; before the application object.
 void ApplyPlatformChoice();
+
+// The platform environment of this process as it stands.
+PlatformEnvironment CurrentPlatformEnvironment();
+
+// The report for a toolkit that could open none of the platforms `environment.platform` lists
+// (the toolkit's default, X, when empty): which displays were tried, or that none is set.
+// `missing` names the platforms the toolkit found not installed.
+std::string NoDisplayMessage(const PlatformEnvironment& environment,
+                             const std::vector<std::string>& missing);
 
 }  // namespace runtime::qt

@@ -1,6 +1,9 @@
-// What the user typed into a box stays as it was across a switch to another window and back, and
-// however long a pasted line is; the keyboard's way into a box selects its text, a click's not.
+// What the user typed into a box stays as it was: across a switch to another window and back,
+// across a walk of the focus through the other controls, and for a pasted line as long as a box
+// holds; the keyboard's way into a box selects its text, a click's not.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "app/main_window.h"
 #include "tests/behaviour/hint_bytes.h"
@@ -108,18 +111,25 @@ TEST_F(UserTextTest, AClickIntoABoxPutsTheCaretWhereItClicksAndSelectsNothing) {
   EXPECT_EQ(Read(prop::edit_box::kSelLength), 0);
 }
 
-// About a megabyte of one line: Latin, CJK, emoji outside the basic plane and Hebrew.
-std::string LongLine(std::size_t bytes) {
+// One line of `units` UTF-16 units: Latin, CJK, emoji outside the basic plane and Hebrew.
+std::string LongLine(std::size_t units) {
   const std::string piece =
       "Vellumire \xE4\xBB\xA3\xE7\xA0\x81 \xF0\x9F\x98\x80 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D ";
+  std::size_t pieceUnits = 0;  // a lead byte of four makes two units, other lead bytes one
+  for (const char byte : piece) {
+    const auto b = static_cast<unsigned char>(byte);
+    if ((b & 0xC0) != 0x80) pieceUnits += b >= 0xF0 ? 2 : 1;
+  }
   std::string line;
-  line.reserve(bytes + piece.size());
-  while (line.size() < bytes) line += piece;
+  line.reserve(units / pieceUnits * piece.size() + pieceUnits);
+  for (std::size_t n = 0; n + pieceUnits <= units; n += pieceUnits) line += piece;
+  line.append(units % pieceUnits, 'x');
   return line;
 }
 
-TEST_F(UserTextTest, AMegabytePasteIsKeptWholeAndTheBoxStaysUsable) {
-  const std::string line = LongLine(1 << 20);
+TEST_F(UserTextTest, ALongPasteIsKeptWholeAndTheBoxStaysUsable) {
+  // As long as a box holds here, with room for one more character; at most about a megabyte.
+  const std::string line = LongLine(std::min<std::size_t>(ui->LongestLine() - 1, 700'000));
   ui->Paste(line);
   EXPECT_EQ(ui->ShownUtf8(app::kEditBox2), line);
   ui->Press(Key::End);

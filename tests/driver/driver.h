@@ -71,6 +71,8 @@ class Driver {
   virtual void Type(const std::string& utf8) = 0;
   // Puts UTF-8 text on the clipboard and pastes it into the focused control with Ctrl+V.
   virtual void Paste(const std::string& utf8) = 0;
+  // The most characters (UTF-16 units) a paste may take a box's text to on this window system.
+  virtual std::size_t LongestLine() const = 0;
   virtual void ProcessEvents() = 0;
   // Takes the activation away from the window and gives it back.
   virtual void SwitchAwayAndBack() = 0;

@@ -26,7 +26,7 @@ ATTEMPTS = 3
 CLICK_SETTLE = 0.1
 MENU_WAIT = 0.3  # how long an action that may open a menu waits for it
 MENU_TIMEOUT = 3  # how long an action that must open a menu waits for it
-BOX_CHARACTER_CAP = 1 << 20  # past this many characters the soak empties the free box
+LINE_LIMIT = 131072  # the most characters a box holds: a paste that would go past it is refused
 SAMPLES_AT = (2000, 5000)
 LETTERS = "abcdefghijklmnopqrstuvwxyz"
 
@@ -60,6 +60,7 @@ class SoakTest(DisplayTestCase):
         self.recent = []
         self.retried = 0
         self.checks = {"button": 0, "typed": 0}
+        self.past_limit = False
 
     def boxes(self):
         pyatspi = self.pyatspi
@@ -208,13 +209,17 @@ class SoakTest(DisplayTestCase):
                          button)
 
     def paste(self):
-        """Copies the free box's text and pastes it at its end: the text doubles each time."""
+        """Copies the free box's text and pastes it at its end: the text doubles each time. Once
+        a doubling would go past the box's limit, one such paste is given (and refused) and the
+        next starts again from an empty box."""
         self.close_menus()
         if not self.click_free_box():
             return
-        if self.free_box.characterCount > BOX_CHARACTER_CAP:
-            self.input.key("a", "Control_L")
-            self.input.key("Delete")
+        if self.free_box.characterCount * 2 > LINE_LIMIT:
+            self.past_limit = not self.past_limit
+            if not self.past_limit:
+                self.input.key("a", "Control_L")
+                self.input.key("Delete")
         self.input.key("a", "Control_L")
         self.input.key("c", "Control_L")
         self.input.key("End")

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
@@ -19,6 +20,7 @@
 #include "runtime/qt/binding.h"
 #include "runtime/qt/button.h"
 #include "runtime/qt/edit_box.h"
+#include "runtime/qt/font_check.h"
 #include "runtime/qt/window.h"
 #include "tests/driver/driver.h"
 
@@ -206,7 +208,7 @@ TEST_F(QtBindingTest, ShiftF10OpensABoxsMenuAtTheCaretAndClosingItKeepsCaretAndS
 // with the windows or not at all, the other follows the screen's dots per inch alone.
 TEST_F(QtBindingTest, TheEditMenuSpeaksInTheWindowsFont) {
   EditBox* box = control<EditBox>(app::kEditBox2);
-  std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+  std::unique_ptr<QMenu> menu(box->EditMenu());
   menu->ensurePolished();  // as before it is shown: the class's font comes with the polish
   EXPECT_EQ(menu->font(), runtime::qt::QtBinding::DefaultGuiFont());
 }
@@ -253,14 +255,14 @@ TEST_F(QtBindingTest, ACompositionCutShortBySwitchingAwayLeavesTheCaretAfterItsT
   }
 }
 
-// The edit boxes' context menu as the toolkit makes it, in the language of `locale`, as UTF-8.
+// The edit boxes' right-click menu, in the language of `locale`, as UTF-8.
 std::vector<std::string> ContextMenuTexts(const QLocale& locale) {
   const QLocale before;
   QLocale::setDefault(locale);
   auto ui = driver::Driver::Create(app::MainDescription());
   ui->Load(app::kMainWindow);
   auto* box = dynamic_cast<EditBox*>(ui->runtime().LoadedControl(app::kMainWindow, app::kEditBox2));
-  std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+  std::unique_ptr<QMenu> menu(box->EditMenu());
   std::vector<std::string> texts;
   for (QAction* action : menu->actions()) {
     if (action->isSeparator()) continue;
@@ -282,6 +284,85 @@ TEST(QtBindingLanguage, TheEditMenuSpeaksTheUsersLanguage) {
             (Texts{"撤消", "重做", "剪切", "复制", "粘贴", "删除", "全选"}));
   EXPECT_EQ(ContextMenuTexts(QLocale(QLocale::English, QLocale::UnitedStates)),
             (Texts{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}));
+}
+
+// The menu is the toolkit's own, item for item and state for state, whatever is selected.
+TEST_F(QtBindingTest, TheEditMenuIsTheLineEditsOwn) {
+  EditBox* box = control<EditBox>(app::kEditBox2);
+  QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+  ui->Click(app::kEditBox2);
+  for (const int selected : {0, 2, 5}) {
+    box->setText(QStringLiteral("abcde"));
+    box->setSelection(0, selected);
+    const std::unique_ptr<QMenu> ours(box->EditMenu());
+    const std::unique_ptr<QMenu> toolkits(box->createStandardContextMenu());
+    EXPECT_EQ(ours->objectName(), toolkits->objectName());
+    const QList<QAction*> a = ours->actions();
+    const QList<QAction*> b = toolkits->actions();
+    ASSERT_EQ(a.size(), b.size()) << selected;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+      SCOPED_TRACE(b[i]->text().toStdString() + " with " + std::to_string(selected) + " selected");
+      EXPECT_EQ(a[i]->isSeparator(), b[i]->isSeparator());
+      EXPECT_EQ(a[i]->text(), b[i]->text());
+      EXPECT_EQ(a[i]->icon().cacheKey() == 0, b[i]->icon().cacheKey() == 0);
+      EXPECT_EQ(a[i]->isEnabled(), b[i]->isEnabled());
+    }
+  }
+}
+
+class QtPasteTest : public QtBindingTest {
+ protected:
+  void SetUp() override {
+    QtBindingTest::SetUp();
+    box = control<EditBox>(app::kEditBox2);
+    ui->Click(app::kEditBox2);
+  }
+  static QString Line(qsizetype units) { return QString(units, QLatin1Char('p')); }
+  EditBox* box = nullptr;
+};
+
+TEST_F(QtPasteTest, APastePastTheLineLimitIsRefusedWholeWithTheTextAndSelectionAsTheyWere) {
+  ui->Type("abcdef");
+  box->setSelection(1, 2);  // "bc" goes when a paste is kept
+  const qsizetype room = EditBox::kLineLimit - 4;
+  ui->Paste(Line(room + 1).toStdString());
+  EXPECT_EQ(box->text(), QStringLiteral("abcdef"));
+  EXPECT_EQ(box->selectionStart(), 1);
+  EXPECT_EQ(box->selectionLength(), 2);
+  ui->Paste(Line(room).toStdString());
+  EXPECT_EQ(box->text().size(), EditBox::kLineLimit);
+  EXPECT_TRUE(box->text().startsWith(QStringLiteral("ap")));
+  EXPECT_TRUE(box->text().endsWith(QStringLiteral("pdef")));
+  // Full: typing stops too.
+  ui->Type("Z");
+  EXPECT_EQ(box->text().size(), EditBox::kLineLimit);
+}
+
+TEST_F(QtPasteTest, APasteIsAnUndoStepOfItsOwnAndTheMenuPastesToo) {
+  ui->Type("abc");
+  ui->Paste("XYZ");
+  ui->Type("d");
+  EXPECT_EQ(box->text(), QStringLiteral("abcXYZd"));
+  ui->Press(driver::Key::Character, {.ctrl = true}, 'z');
+  EXPECT_EQ(box->text(), QStringLiteral("abcXYZ"));
+  ui->Press(driver::Key::Character, {.ctrl = true}, 'z');
+  EXPECT_EQ(box->text(), QStringLiteral("abc"));
+
+  const std::unique_ptr<QMenu> menu(box->EditMenu());
+  const QList<QAction*> actions = menu->actions();
+  const auto paste = *std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+    return action->text().startsWith(QLineEdit::tr("&Paste"));
+  });
+  ASSERT_TRUE(paste->isEnabled());
+  paste->trigger();
+  EXPECT_EQ(box->text(), QStringLiteral("abcXYZ"));
+}
+
+TEST(QtFontCheck, TheInstalledFontsCoverTheTitleButNotWhatNoFontHas) {
+  const QFont font = runtime::qt::QtBinding::DefaultGuiFont();
+  EXPECT_TRUE(runtime::qt::FontsCover(font, kTitle));
+  // A private-use character of the last plane: no font has it.
+  EXPECT_FALSE(runtime::qt::FontsCover(font, kTitle + QString::fromUcs4(U"\U0010FFFD")));
 }
 
 }  // namespace

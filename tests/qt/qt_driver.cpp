@@ -114,6 +114,8 @@ class QtDriver final : public BindingDriver<runtime::qt::QtBinding> {
     Press(Key::Character, {.ctrl = true}, 'v');
   }
 
+  std::size_t LongestLine() const override { return runtime::qt::EditBox::kLineLimit; }
+
   void ProcessEvents() override {
     for (int i = 0; i < 3; ++i) {
       QCoreApplication::processEvents();

@@ -139,6 +139,8 @@ class Win32Driver final : public BindingDriver<runtime::win32::Win32Binding> {
     Press(Key::Character, {.ctrl = true}, 'v');
   }
 
+  std::size_t LongestLine() const override { return runtime::NativeEditBox::kMaxCharacters; }
+
   void ProcessEvents() override {
     for (int i = 0; i < 3; ++i) Pump();
   }

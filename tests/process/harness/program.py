@@ -1,5 +1,6 @@
 """One started copy of a program: its output kept in files, its end awaited with a limit."""
 import os
+import resource
 import shutil
 import signal
 import subprocess
@@ -9,11 +10,23 @@ BACKTRACE_TIMEOUT = 30
 
 
 class Program:
-    def __init__(self, argv, env, cwd=None):
+    """`closed` names standard descriptors the program starts without; with `core_files` an abort
+    leaves a core file in its working folder, as where a user has them switched on."""
+
+    def __init__(self, argv, env, cwd=None, closed=(), core_files=False):
         self._out = tempfile.TemporaryFile()
         self._err = tempfile.TemporaryFile()
+
+        def before_exec():
+            for fd in closed:
+                os.close(fd)
+            if core_files:
+                resource.setrlimit(resource.RLIMIT_CORE,
+                                   (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+
         self.process = subprocess.Popen(argv, env=env, cwd=cwd, stdin=subprocess.DEVNULL,
-                                        stdout=self._out, stderr=self._err)
+                                        stdout=self._out, stderr=self._err,
+                                        preexec_fn=before_exec if closed or core_files else None)
         self.pid = self.process.pid
 
     def __enter__(self):

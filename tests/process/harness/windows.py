@@ -190,11 +190,12 @@ class MapLog:
         return self.mapped
 
 
-def legacy_title(display, window_id):
-    """WM_NAME, which Qt stores as COMPOUND_TEXT; xprop turns it into UTF-8 text."""
+def legacy_title(display, window_id, locale="C.UTF-8", encoding="utf-8", **environment):
+    """WM_NAME, stored as COMPOUND_TEXT, as a program in `locale` reads it: xprop turns it into
+    text of the locale's encoding."""
+    env = dict(os.environ, DISPLAY=display.name, LC_ALL=locale, **environment)
     out = subprocess.run(["xprop", "-id", str(window_id), "WM_NAME"], check=True, timeout=10,
-                         env=dict(os.environ, DISPLAY=display.name, LC_ALL="C.UTF-8"),
-                         stdout=subprocess.PIPE).stdout.decode("utf-8")
+                         env=env, stdout=subprocess.PIPE).stdout.decode(encoding)
     _, _, value = out.partition(" = ")
     value = value.strip()
     return value[1:-1] if value.startswith('"') and value.endswith('"') else None

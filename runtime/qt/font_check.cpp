@@ -1,0 +1,41 @@
+#include "runtime/qt/font_check.h"
+
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+
+namespace runtime::qt {
+namespace {
+
+// In English: a system without the font has nothing to show Chinese with.
+constexpr char kNotice[] =
+    "No font on this system shows Chinese characters, so the window's texts appear as empty "
+    "boxes. Install a Chinese font, the package fonts-wqy-microhei or fonts-noto-cjk (on Debian "
+    "and Ubuntu: sudo apt install fonts-wqy-microhei), and start the program again.";
+
+}  // namespace
+
+bool FontsCover(const QFont& font, const QString& text) {
+  // The metrics ask the same font engines, fallbacks included, that draw the captions, which
+  // then find them loaded.
+  const QFontMetrics metrics(font);
+  for (const uint point : text.toUcs4()) {
+    if (!metrics.inFontUcs4(point)) return false;
+  }
+  return true;
+}
+
+void CheckFontsFor(QWidget& window) {
+  QTimer::singleShot(0, &window, [&window] {
+    if (FontsCover(window.font(), window.windowTitle())) return;
+    std::fprintf(stderr, "code-extractor: %s\n", kNotice);
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("code-extractor"),
+                                QString::fromLatin1(kNotice), QMessageBox::Ok, &window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+  });
+}
+
+}  // namespace runtime::qt

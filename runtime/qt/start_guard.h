@@ -1,0 +1,49 @@
+// What the process start makes sure of before and while the toolkit comes up: standard streams
+// that are open, and a toolkit that cannot open a display ending the program with its own
+// failure report instead of an abort.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <string>
+#include <vector>
+
+namespace runtime::qt {
+
+// Opens /dev/null on each of descriptors 0, 1 and 2 that is closed, so that no file the process
+// opens later (the display connection among them) takes its place and receives what is written
+// to the standard streams.
+void OpenStandardStreams();
+
+// Lives while the toolkit's application object is made. Meanwhile the toolkit's messages are
+// held and whatever is written to stderr is caught; once Started() is called they are passed
+// on as they came. Should the toolkit give up instead (no display to open, no platform it can
+// start), they are dropped and the program ends with one line naming the displays it tried and
+// the failure exit status, without the toolkit's abort.
+class ToolkitStartGuard {
+ public:
+  ToolkitStartGuard();
+  ~ToolkitStartGuard();
+  ToolkitStartGuard(const ToolkitStartGuard&) = delete;
+  ToolkitStartGuard& operator=(const ToolkitStartGuard&) = delete;
+
+  void Started();
+
+ private:
+  struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+  };
+  static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text);
+  [[noreturn]] void GiveUp();
+  void RestoreStderr();
+
+  QtMessageHandler previous_ = nullptr;
+  std::vector<HeldMessage> held_;
+  int savedStderr_ = -1;  // the real stderr while it is caught
+  int caught_ = -1;       // where it is caught meanwhile
+  bool active_ = false;
+};
+
+}  // namespace runtime::qt
