@@ -29,6 +29,15 @@ TEST(PlacementTest, OnlyStartPositionOneCentres) {
   EXPECT_EQ(runtime::WindowOrigin(0, 50, 60, 1920, 1080, 675, 231), (Point{50, 60}));
 }
 
+TEST(PlacementTest, ClientAreaIsTheOuterSizeLessTheWindowsFrame) {
+  using runtime::Size;
+  // The main window: a fixed frame with a caption, as the Windows program shows it.
+  EXPECT_EQ(runtime::ClientSizeInWindowsFrame(2, true, 675, 231), (Size{669, 206}));
+  EXPECT_EQ(runtime::ClientSizeInWindowsFrame(2, false, 675, 231), (Size{669, 225}));
+  EXPECT_EQ(runtime::ClientSizeInWindowsFrame(0, true, 675, 231), (Size{675, 231}));
+  EXPECT_EQ(runtime::ClientSizeInWindowsFrame(5, true, 675, 231), (Size{663, 200}));
+}
+
 TEST(OneLineTest, LineSitsHalfwayDownWithTheHalfRoundedTowardZero) {
   using runtime::Rect;
   struct Case {
