@@ -9,16 +9,8 @@ namespace runtime::web {
 namespace {
 
 // clang-format off
-// The page goes back to the browser until PostQuit settles the wait with the quit code.
-EM_ASYNC_JS(int, WaitForQuit, (), {
-  return await new Promise(function(resolve) { Module.dom.quit = resolve; });
-});
-
-EM_JS(void, SettleQuit, (int code), {
-  const quit = Module.dom.quit;
-  Module.dom.quit = null;
-  if (quit) quit(code);
-});
+// The message loop waits for the page to resume it with the quit code.
+EM_JS(void, ResumeWithQuitCode, (int code), { Module.dom.resume(code); });
 
 EM_JS(void, ShowMessageBox, (const char* message), {
   const text = UTF8ToString(message);
@@ -47,9 +39,9 @@ std::unique_ptr<NativeWindow> WebBinding::MakeWindow(const RegisteredWindow& win
   return std::make_unique<Window>(window, host, codec_);
 }
 
-std::optional<int> WebBinding::RunMessageLoop(std::string&) { return WaitForQuit(); }
+std::optional<int> WebBinding::RunMessageLoop(std::string&) { return elements::WaitForPage(); }
 
-void WebBinding::PostQuit(int code) { SettleQuit(code); }
+void WebBinding::PostQuit(int code) { ResumeWithQuitCode(code); }
 
 void WebBinding::ShowFailure(const std::string& message) { ShowMessageBox(message.c_str()); }
 

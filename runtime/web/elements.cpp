@@ -47,6 +47,15 @@ EM_JS(void, SetUpTable, (), {
         throw e;
       }
     },
+    /* Takes up the program where WaitForPage set it aside, giving it `value`, once the page's
+       current event is done. The program may end there: that unwinds quietly. */
+    resume: function(value) {
+      const wake = this.wake;
+      this.wake = null;
+      if (!wake) return;
+      const dom = this;
+      Promise.resolve().then(function() { dom.call(function() { wake(value); }); });
+    },
     /* A UTF-16 text of the program's memory as a string. */
     text: function(address, length) {
       let text = "";
@@ -63,6 +72,10 @@ EM_JS(void, SetUpTable, (), {
       for (let i = 0; i < text.length; ++i) HEAPU16[start + i] = text.charCodeAt(i);
     },
   };
+});
+
+EM_JS(int, WaitForPageToResume, (), {
+  return Asyncify.handleSleep(function(wake) { Module.dom.wake = wake; });
 });
 
 EM_JS(void, RemoveElement, (int handle), { Module.dom.remove(handle); });
@@ -86,6 +99,7 @@ EM_JS(int, FocusedElement, (), { return Module.dom.handleOf(document.activeEleme
 }  // namespace
 
 void SetUp() { SetUpTable(); }
+int WaitForPage() { return WaitForPageToResume(); }
 void Remove(int element) { RemoveElement(element); }
 void RemoveAll() { RemoveEveryElement(); }
 void PlaceBelow(int element, int above) { PlaceElementBelow(element, above); }

@@ -7,6 +7,10 @@ namespace runtime::web::elements {
 
 // Makes the table; the first binding of the program does.
 void SetUp();
+// Gives the page back to the browser, the program's stack set aside, until the page's code calls
+// Module.dom.resume(value); gives that value. The browser runs the page's events meanwhile.
+int WaitForPage();
+
 // Removes the element's listeners, then the element.
 void Remove(int element);
 // Removes every element and listener the program has on the page.

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+
 #include "runtime/placement.h"
 #include "runtime/web/button.h"
 #include "runtime/web/colours.h"
@@ -20,6 +22,11 @@ EMSCRIPTEN_KEEPALIVE void code_extractor_window_active(runtime::web::Window* win
   window->ActivationChanged(active != 0);
 }
 
+EMSCRIPTEN_KEEPALIVE void code_extractor_window_place(runtime::web::Window* window, int viewWidth,
+                                                      int viewHeight) {
+  window->Place(viewWidth, viewHeight);
+}
+
 EMSCRIPTEN_KEEPALIVE void code_extractor_window_close(runtime::web::Window* window) {
   window->Close();
 }
@@ -36,25 +43,16 @@ constexpr char kFont[] =
     "'WenQuanYi Micro Hei', sans-serif";
 
 // clang-format off
-// The client area, hidden, with the page's title and icon for as long as it stands. A window
-// that opens centred stands in the middle of the browser's view; another at its place.
-EM_JS(int, MakeBlock, (const char16_t* title, int titleLength, int centred, int left, int top,
-                       int width, int height, const char* colour, const char* font,
-                       int disabled), {
+// The client area, hidden, with the page's title and icon for as long as it stands.
+EM_JS(int, MakeBlock, (const char16_t* title, int titleLength, int width, int height,
+                       const char* colour, const char* font, int disabled), {
   const block = document.createElement("div");
   const titleText = Module.dom.text(title, titleLength);
   block.setAttribute("role", "group");
   block.setAttribute("aria-label", titleText);
   if (disabled) block.setAttribute("inert", "");
   const style = block.style;
-  style.position = centred ? "relative" : "absolute";
-  if (centred) {
-    style.margin = "auto";
-  } else {
-    style.left = left + "px";
-    style.top = top + "px";
-  }
-  style.flex = "none";
+  style.position = "absolute";
   style.width = width + "px";
   style.height = height + "px";
   style.overflow = "hidden";
@@ -72,6 +70,12 @@ EM_JS(int, MakeBlock, (const char16_t* title, int titleLength, int centred, int 
   return handle;
 });
 
+EM_JS(void, PlaceBlock, (int handle, int left, int top), {
+  const style = Module.dom.get(handle).style;
+  style.left = left + "px";
+  style.top = top + "px";
+});
+
 EM_JS(void, AddIcon, (int block, int size, const unsigned char* png, int length), {
   let binary = "";
   for (let i = 0; i < length; ++i) binary += String.fromCharCode(HEAPU8[png + i]);
@@ -85,7 +89,7 @@ EM_JS(void, AddIcon, (int block, int size, const unsigned char* png, int length)
 });
 
 // Key presses aimed at the window or its controls, before the controls see them; the page's
-// focus; presses on the window's background, which leave the focus where it is, as on a window;
+// focus; the view's size; presses on the window's background, which leave the focus where it is, as on a window;
 // the page's context menu, which only the edit boxes have.
 EM_JS(void, ListenToPage, (int handle, Window* owner), {
   const block = Module.dom.get(handle);
@@ -102,6 +106,9 @@ EM_JS(void, ListenToPage, (int handle, Window* owner), {
     if (used) {
       event.preventDefault();
       event.stopPropagation();
+    } else if (event.keyCode === 9) {
+      /* Only the window's rules walk the focus: Tab with Ctrl, say, walks nothing here. */
+      event.preventDefault();
     }
   }, true);
   for (const type of ["focus", "blur"]) {
@@ -110,6 +117,15 @@ EM_JS(void, ListenToPage, (int handle, Window* owner), {
       Module.dom.call(function() { _code_extractor_window_active(owner, type === "focus" ? 1 : 0); });
     }, false);
   }
+  /* The view's size is the screen's: a window that opens centred stays in the middle of it. */
+  const place = function() {
+    const view = document.documentElement;
+    Module.dom.call(function() {
+      _code_extractor_window_place(owner, view.clientWidth, view.clientHeight);
+    });
+  };
+  place();
+  Module.dom.listen(handle, window, "resize", place, false);
   Module.dom.listen(handle, document, "mousedown", function(event) {
     if (event.target === block || event.target === document.body ||
         event.target === document.documentElement) {
@@ -139,8 +155,10 @@ Window::Window(const RegisteredWindow& window, Host& host, const TextCodec& code
   const Size client =
       ClientSizeInWindowsFrame(settings.border, caption, d.geometry.width, d.geometry.height);
   const std::u16string title = codec_.FromGbk(settings.title);
-  block_ = MakeBlock(title.data(), static_cast<int>(title.size()), settings.startPosition == 1,
-                     d.geometry.left, d.geometry.top, client.width, client.height,
+  startPosition_ = settings.startPosition;
+  place_ = {d.geometry.left, d.geometry.top};
+  size_ = client;
+  block_ = MakeBlock(title.data(), static_cast<int>(title.size()), client.width, client.height,
                      CssColour(settings.backColour).c_str(), kFont, d.disabled ? 1 : 0);
   for (const IconPicture& picture : ProgramIcon()) {
     AddIcon(block_, picture.size, picture.png.data(), static_cast<int>(picture.png.size()));
@@ -201,6 +219,13 @@ bool Window::KeyPressed(const PageKey& key) {
   if (!IsCloseKey(key)) return false;
   RequestClose();
   return true;
+}
+
+void Window::Place(int viewWidth, int viewHeight) {
+  const Point origin = WindowOrigin(startPosition_, place_.x, place_.y, viewWidth, viewHeight,
+                                    size_.width, size_.height);
+  // A page scrolls only rightwards and down: a block wider than the view starts at its edge.
+  PlaceBlock(block_, std::max(origin.x, 0), std::max(origin.y, 0));
 }
 
 void Window::ActivationChanged(bool active) {

@@ -1,8 +1,8 @@
 // A loaded window in the page: the window is the page. Its client area is a block of the
-// Windows program's client size, centred in the browser's view (or at the window's place where
-// it is not to be centred); its title and icon become the page's title and icon. Every key press
-// aimed at the page passes the window's key rules first; the page's focus in the browser is the
-// window's activation.
+// Windows program's client size, placed in the browser's view as the window on a screen
+// (centred, by the window's StartPosition); its title and icon become the page's title and icon.
+// Every key press aimed at the page passes the window's key rules first; the page's focus in the
+// browser is the window's activation.
 #pragma once
 
 #include <map>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "runtime/binding.h"
+#include "runtime/placement.h"
 #include "runtime/web/control.h"
 #include "runtime/web/keys.h"
 #include "runtime/web/text_codec.h"
@@ -40,6 +41,8 @@ class Window final : public NativeWindow {
   // Reports of the page: a key press, before any control sees it (true when it is used up);
   // the page's gaining or losing the browser's focus; the posted close request.
   bool KeyPressed(const PageKey& key);
+  // The browser's view, which stands for the screen, is this size now.
+  void Place(int viewWidth, int viewHeight);
   void ActivationChanged(bool active);
   void Close();
 
@@ -50,6 +53,9 @@ class Window final : public NativeWindow {
   const TextCodec& codec_;
   WindowId id_;
   int block_ = 0;
+  int startPosition_ = 1;
+  Point place_{};  // Left and Top
+  Size size_{};    // of the client area
   std::map<UnitId, std::unique_ptr<Control>> controls_;
 };
 
