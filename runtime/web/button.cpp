@@ -29,7 +29,7 @@ EM_JS(int, MakeButton, (Button* control, const char16_t* caption, int captionLen
   style.textAlign = ["left", "center", "right"][across] || "center";
   style.whiteSpace = "normal";
   style.overflowWrap = "anywhere";
-  style.padding = "0 3px";
+  style.padding = "0";
   const handle = Module.dom.add(button);
   Module.dom.listen(handle, button, "click", function() {
     Module.dom.call(function() { _code_extractor_button_click(control); });
