@@ -20,16 +20,9 @@ namespace {
 EM_JS(void, PlaceElement, (int handle, int parent, Control* control, int left, int top,
                            int width, int height, int disabled), {
   const element = Module.dom.get(handle);
-  const style = element.style;
-  style.position = "absolute";
-  style.boxSizing = "border-box";
-  style.margin = "0";
-  style.left = left + "px";
-  style.top = top + "px";
-  style.width = width + "px";
-  style.height = height + "px";
-  style.font = "inherit";
-  style.visibility = "hidden";
+  element.style.cssText += ";position:absolute;box-sizing:border-box;margin:0;font:inherit;" +
+                           "visibility:hidden;left:" + left + "px;top:" + top + "px;width:" +
+                           width + "px;height:" + height + "px";
   element.disabled = disabled !== 0;
   for (const type of ["focus", "blur"]) {
     Module.dom.listen(handle, element, type, function() {

@@ -11,6 +11,10 @@ EMSCRIPTEN_KEEPALIVE void code_extractor_edit_box_input(runtime::web::EditBox* b
   box->Edited();
 }
 
+EMSCRIPTEN_KEEPALIVE int code_extractor_edit_box_in_band(const runtime::web::EditBox* box, int y) {
+  return box->InBand(y) ? 1 : 0;
+}
+
 }  // extern "C"
 
 namespace runtime::web {
@@ -41,11 +45,11 @@ EM_JS(int, MakeInput, (const char16_t* name, int nameLength, const char16_t* con
 
 // Listens for the user's edits, and keeps the bands around the text line as border: a press
 // there neither moves the caret nor takes the focus, and the pointer is an arrow over them.
-EM_JS(void, ListenToInput, (int handle, EditBox* box, int lineTop, int lineBottom), {
+EM_JS(void, ListenToInput, (int handle, EditBox* box), {
   const input = Module.dom.get(handle);
   const inBand = function(event) {
     const y = event.clientY - input.getBoundingClientRect().top;
-    return y < lineTop || y >= lineBottom;
+    return Module.dom.call(function() { return _code_extractor_edit_box_in_band(box, y); });
   };
   Module.dom.listen(handle, input, "input", function() {
     Module.dom.call(function() { _code_extractor_edit_box_input(box); });
@@ -58,7 +62,8 @@ EM_JS(void, ListenToInput, (int handle, EditBox* box, int lineTop, int lineBotto
   }, false);
 });
 
-// The box's inside (within its edge) and the height of "W" in its font, in pixels.
+// The box's inside (within its edge) and the height of "W" in its font, in pixels. Measuring
+// lays the page out, so it waits for the first press or pointer over the box.
 EM_JS(void, MeasureInput, (int handle, int* inside, int* lineHeight), {
   const input = Module.dom.get(handle);
   const style = getComputedStyle(input);
@@ -110,11 +115,22 @@ EditBox::EditBox(Window& owner, const RegisteredUnit& unit, int parent)
       CssColour(settings.textColour).c_str(), CssColour(settings.backColour).c_str(), maxLength,
       settings.horizontalAlignment, settings.inputMode);
   Adopt(element, parent, *unit.description);
-  int inside[4] = {};
-  int lineHeight = 0;
-  MeasureInput(element, inside, &lineHeight);
-  textArea_ = OneLineTextArea({inside[0], inside[1], inside[2], inside[3]}, lineHeight);
-  ListenToInput(element, this, textArea_.top, textArea_.bottom);
+  ListenToInput(element, this);
+}
+
+Rect EditBox::TextArea() const {
+  if (!textArea_) {
+    int inside[4] = {};
+    int lineHeight = 0;
+    MeasureInput(Element(), inside, &lineHeight);
+    textArea_ = OneLineTextArea({inside[0], inside[1], inside[2], inside[3]}, lineHeight);
+  }
+  return *textArea_;
+}
+
+bool EditBox::InBand(int y) const {
+  const Rect line = TextArea();
+  return y < line.top || y >= line.bottom;
 }
 
 bool EditBox::WriteContent(std::string_view gbk) {

@@ -4,6 +4,7 @@
 // taken as border, where a press leaves the caret alone.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "runtime/binding.h"
@@ -25,13 +26,15 @@ class EditBox final : public Control, public NativeEditBox {
   // The text the box shows, as the page holds it.
   std::u16string Value() const;
   // The single text line inside the edge, in the box's coordinates.
-  Rect TextArea() const { return textArea_; }
+  Rect TextArea() const;
+  // A point `y` pixels below the box's top edge lies in the band above or below the line.
+  bool InBand(int y) const;
   // The user has changed the text.
   void Edited();
 
  private:
   const TextCodec& codec_;
-  Rect textArea_{};
+  mutable std::optional<Rect> textArea_;  // measured at first need
 };
 
 }  // namespace runtime::web

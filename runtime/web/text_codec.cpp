@@ -2,8 +2,9 @@
 
 #include <emscripten.h>
 
+#include <vector>
+
 #include "runtime/gbk_user_defined.h"
-#include "runtime/gbk_user_defined_table.h"
 
 namespace runtime::web {
 namespace {
@@ -14,100 +15,127 @@ constexpr unsigned kFirstTrail = 0x40;
 constexpr unsigned kLastTrail = 0xFE;
 constexpr std::size_t kTrails = kLastTrail - kFirstTrail + 1;
 constexpr std::size_t kTwoByteCodes = (kLastLead - kFirstLead + 1) * kTrails;
-// Code page 936 gives the lone byte 0xFF this private-use character.
+// Code page 936 gives the lone byte 0xFF this private-use character; the browser, none.
 constexpr char16_t kByteFFInCodePage936 = 0xF8F5;
-
-std::size_t IndexOf(unsigned lead, unsigned trail) {
-  return (lead - kFirstLead) * kTrails + (trail - kFirstTrail);
-}
+constexpr char16_t kReplacement = 0xFFFD;
 
 // clang-format off
-// Decodes every two-byte code, then the single bytes 0x80 and 0xFF, each in its own line of one
-// text, and writes each one's UTF-16 code unit to `out`, 0 where the decoder finds no single
-// character. False when the browser has no GBK decoder.
-EM_JS(int, DecodeEveryCode, (char16_t* out), {
-  let decoder;
+// False when the browser has no GBK decoder.
+EM_JS(int, MakeGbkDecoder, (), {
   try {
-    decoder = new TextDecoder("gbk");
+    Module.gbkDecoder = new TextDecoder("gbk");
+    return 1;
   } catch (e) {
     return 0;
   }
-  const bytes = [];
-  for (let lead = 0x81; lead <= 0xFE; ++lead) {
-    for (let trail = 0x40; trail <= 0xFE; ++trail) bytes.push(lead, trail, 0x0A);
-  }
-  bytes.push(0x80, 0x0A, 0xFF);
-  const lines = decoder.decode(new Uint8Array(bytes)).split("\n");
+});
+
+// Decodes `length` GBK bytes at `gbk` into `out`, which has room for as many UTF-16 code units
+// as there are bytes; gives the number written.
+EM_JS(int, DecodeGbk, (const char* gbk, int length, char16_t* out), {
+  const text = Module.gbkDecoder.decode(HEAPU8.subarray(gbk, gbk + length));
   const start = out >> 1;
-  for (let i = 0; i < lines.length; ++i) {
-    const line = lines[i];
-    HEAPU16[start + i] = line.length === 1 && line !== "\uFFFD" ? line.charCodeAt(0) : 0;
-  }
-  return 1;
+  for (let i = 0; i < text.length; ++i) HEAPU16[start + i] = text.charCodeAt(i);
+  return text.length;
 });
 // clang-format on
 
+void AppendDecoded(std::string_view gbk, std::u16string& text) {
+  if (gbk.empty()) return;
+  const std::size_t start = text.size();
+  // A byte gives at most one code unit: a two-byte code one, or a replacement and its trail
+  // byte again where the pair is no character.
+  text.resize(start + gbk.size());
+  const int written = DecodeGbk(gbk.data(), static_cast<int>(gbk.size()), text.data() + start);
+  text.resize(start + static_cast<std::size_t>(written));
+}
+
+bool IsLead(unsigned char byte) { return byte >= kFirstLead && byte <= kLastLead; }
+bool IsTrail(unsigned char byte) { return byte >= kFirstTrail && byte <= kLastTrail; }
+
 }  // namespace
 
-TextCodec::TextCodec() : twoByte_(kTwoByteCodes + 2, 0), toGbk_(0x10000, 0) {
-  ok_ = DecodeEveryCode(twoByte_.data()) != 0;
-  byte80_ = twoByte_[kTwoByteCodes];
-  twoByte_.resize(kTwoByteCodes);
-  if (!ok_) return;
-  byteFF_ = kByteFFInCodePage936;
-  for (const UserDefinedRun& run : kUserDefinedRuns) {
-    for (unsigned code = run.first; code <= run.last; ++code) {
-      twoByte_[IndexOf(code >> 8, code & 0xFF)] =
-          static_cast<char16_t>(run.unicode + (code - run.first));
-    }
-  }
-  // A character with two codes is encoded by the first: the single byte before any pair.
-  if (byte80_ != 0) toGbk_[byte80_] = 0x80;
-  toGbk_[byteFF_] = 0xFF;
-  for (unsigned lead = kFirstLead; lead <= kLastLead; ++lead) {
-    for (unsigned trail = kFirstTrail; trail <= kLastTrail; ++trail) {
-      const char16_t character = twoByte_[IndexOf(lead, trail)];
-      if (character != 0 && toGbk_[character] == 0) {
-        toGbk_[character] = static_cast<std::uint16_t>((lead << 8) | trail);
-      }
-    }
-  }
-}
+TextCodec::TextCodec() : ok_(MakeGbkDecoder() != 0) {}
 
 std::u16string TextCodec::FromGbk(std::string_view gbk) const {
   std::u16string text;
+  if (!ok_) {
+    for (const char byte : gbk)
+      text += static_cast<unsigned char>(byte) < 0x80 ? byte : kReplacement;
+    return text;
+  }
   text.reserve(gbk.size());
+  // Runs of bytes that the browser decodes as code page 936 does go to it whole; the codes
+  // where the two differ are decoded here, between the runs.
+  std::size_t run = 0;
   std::size_t i = 0;
-  while (i < gbk.size()) {
-    const auto byte = static_cast<unsigned char>(gbk[i]);
-    if (byte < 0x80) {
-      text += static_cast<char16_t>(byte);
-      ++i;
-      continue;
-    }
-    char16_t character = 0;
-    std::size_t length = 1;
-    if (byte == 0x80 || byte == 0xFF) {
-      character = byte == 0x80 ? byte80_ : byteFF_;
-    } else if (i + 1 < gbk.size()) {
-      const auto trail = static_cast<unsigned char>(gbk[i + 1]);
-      if (trail >= kFirstTrail && trail <= kLastTrail) {
-        character = twoByte_[IndexOf(byte, trail)];
-        length = 2;
-      }
-    }
-    // A byte that starts no character shows as a replacement and the next byte starts over.
-    if (character == 0) {
-      character = u'\xFFFD';
-      length = 1;
-    }
+  const auto own = [&](std::size_t length, char16_t character) {
+    AppendDecoded(gbk.substr(run, i - run), text);
     text += character;
     i += length;
+    run = i;
+  };
+  while (i < gbk.size()) {
+    const auto byte = static_cast<unsigned char>(gbk[i]);
+    if (byte == 0xFF) {
+      own(1, kByteFFInCodePage936);
+    } else if (!IsLead(byte)) {
+      ++i;  // ASCII, and 0x80, the euro sign in both
+    } else if (i + 1 == gbk.size() || !IsTrail(static_cast<unsigned char>(gbk[i + 1]))) {
+      // A lead byte without its trail byte starts no character, not even the browser's
+      // four-byte sequences: a replacement, and the next byte starts over.
+      own(1, kReplacement);
+    } else if (const auto userDefined =
+                   DecodeUserDefined(byte, static_cast<unsigned char>(gbk[i + 1]))) {
+      own(2, *userDefined);
+    } else {
+      i += 2;
+    }
   }
+  AppendDecoded(gbk.substr(run), text);
   return text;
 }
 
+void TextCodec::PrepareEncoding() const {
+  if (toGbk_) return;
+  toGbk_ = std::make_unique<std::uint16_t[]>(0x10000);
+  if (!ok_) return;
+  // Every two-byte code, then the single byte 0x80, each followed by a line feed, decoded
+  // together as texts are.
+  constexpr std::size_t kCodesLength = 3 * kTwoByteCodes + 1;
+  std::string codes(kCodesLength, '\n');
+  std::size_t at = 0;
+  for (unsigned lead = kFirstLead; lead <= kLastLead; ++lead) {
+    for (unsigned trail = kFirstTrail; trail <= kLastTrail; ++trail, at += 3) {
+      codes[at] = static_cast<char>(lead);
+      codes[at + 1] = static_cast<char>(trail);
+    }
+  }
+  codes[at] = '\x80';
+  const std::u16string decoded = FromGbk(codes);
+  // Each code's line: one character other than a replacement is the code's character.
+  std::vector<char16_t> ofCode(kTwoByteCodes + 1, 0);
+  std::size_t index = 0;
+  std::size_t start = 0;
+  for (std::size_t k = 0; k <= decoded.size() && index < ofCode.size(); ++k) {
+    if (k < decoded.size() && decoded[k] != u'\n') continue;
+    if (k - start == 1 && decoded[start] != kReplacement) ofCode[index] = decoded[start];
+    ++index;
+    start = k + 1;
+  }
+  // Of two codes of one character the first is kept: backwards, it is written last; a single
+  // byte before any pair.
+  for (std::size_t code = kTwoByteCodes; code-- > 0;) {
+    if (ofCode[code] == 0) continue;
+    toGbk_[ofCode[code]] = static_cast<std::uint16_t>(((kFirstLead + code / kTrails) << 8) |
+                                                      (kFirstTrail + code % kTrails));
+  }
+  if (ofCode[kTwoByteCodes] != 0) toGbk_[ofCode[kTwoByteCodes]] = 0x80;
+  toGbk_[kByteFFInCodePage936] = 0xFF;
+}
+
 std::string TextCodec::ToGbk(std::u16string_view text) const {
+  PrepareEncoding();
   std::string gbk;
   gbk.reserve(text.size());
   std::size_t i = 0;

@@ -27,6 +27,10 @@ EMSCRIPTEN_KEEPALIVE void code_extractor_window_place(runtime::web::Window* wind
   window->Place(viewWidth, viewHeight);
 }
 
+EMSCRIPTEN_KEEPALIVE void code_extractor_window_first_frame(runtime::web::Window* window) {
+  window->Codec().PrepareEncoding();
+}
+
 EMSCRIPTEN_KEEPALIVE void code_extractor_window_close(runtime::web::Window* window) {
   window->Close();
 }
@@ -51,17 +55,10 @@ EM_JS(int, MakeBlock, (const char16_t* title, int titleLength, int width, int he
   block.setAttribute("role", "group");
   block.setAttribute("aria-label", titleText);
   if (disabled) block.setAttribute("inert", "");
-  const style = block.style;
-  style.position = "absolute";
-  style.width = width + "px";
-  style.height = height + "px";
-  style.overflow = "hidden";
-  style.backgroundColor = UTF8ToString(colour);
-  style.color = "ButtonText";
-  style.font = UTF8ToString(font);
-  style.cursor = "default";
-  style.userSelect = "none";
-  style.visibility = "hidden";
+  block.style.cssText = "position:absolute;overflow:hidden;color:ButtonText;cursor:default;" +
+                        "user-select:none;visibility:hidden;width:" + width + "px;height:" +
+                        height + "px;background-color:" + UTF8ToString(colour) + ";font:" +
+                        UTF8ToString(font);
   document.body.appendChild(block);
   const handle = Module.dom.add(block);
   const pageTitle = document.title;
@@ -76,16 +73,20 @@ EM_JS(void, PlaceBlock, (int handle, int left, int top), {
   style.top = top + "px";
 });
 
+// As a data address: a page opened from disk may not take its icon from a blob. The browser
+// takes the icon in after the page's first frame, as it does a page's own.
 EM_JS(void, AddIcon, (int block, int size, const unsigned char* png, int length), {
-  let binary = "";
-  for (let i = 0; i < length; ++i) binary += String.fromCharCode(HEAPU8[png + i]);
   const link = document.createElement("link");
   link.rel = "icon";
   link.type = "image/png";
   link.sizes = size + "x" + size;
-  link.href = "data:image/png;base64," + btoa(binary);
-  document.head.appendChild(link);
-  Module.dom.later(block, function() { link.remove(); });
+  link.href = "data:image/png;base64," +
+              btoa(String.fromCharCode.apply(null, HEAPU8.subarray(png, png + length)));
+  const timer = setTimeout(function() { document.head.appendChild(link); }, 0);
+  Module.dom.later(block, function() {
+    clearTimeout(timer);
+    link.remove();
+  });
 });
 
 // Key presses aimed at the window or its controls, before the controls see them; the page's
@@ -135,6 +136,20 @@ EM_JS(void, ListenToPage, (int handle, Window* owner), {
   Module.dom.listen(handle, document, "contextmenu", function(event) {
     if (ours(event.target) && !(event.target instanceof HTMLInputElement)) event.preventDefault();
   }, false);
+});
+
+// Once the window's first frame is painted.
+EM_JS(void, PostAfterFirstFrame, (int handle, Window* owner), {
+  let timer = 0;
+  const frame = requestAnimationFrame(function() {
+    timer = setTimeout(function() {
+      Module.dom.call(function() { _code_extractor_window_first_frame(owner); });
+    }, 0);
+  });
+  Module.dom.later(handle, function() {
+    cancelAnimationFrame(frame);
+    clearTimeout(timer);
+  });
 });
 
 EM_JS(void, PostClose, (int handle, Window* owner), {
@@ -198,7 +213,10 @@ NativeControl* Window::MakeControl(const RegisteredUnit& unit, NativeControl* pa
 }
 
 void Window::Show() {
-  if (block_ != 0) elements::Show(block_);
+  if (block_ == 0) return;
+  elements::Show(block_);
+  // Reading the boxes back is the encoding's only use: it is made once the window stands.
+  PostAfterFirstFrame(block_, this);
 }
 
 NativeControl* Window::FocusedControl() const {

@@ -3,7 +3,6 @@
 opens from disk (its script and wasm inside, nothing fetched), and a read-me in Chinese and
 English."""
 import os
-import re
 import sys
 import tempfile
 import unittest
@@ -41,8 +40,9 @@ class WebZip(unittest.TestCase):
         # No script, style sheet, picture or wasm file of its own to load: all of it is inline.
         self.assertNotRegex(page, r"<script[^>]+src=")
         self.assertNotRegex(page, r"<link[^>]+href=")
-        self.assertIn('wasmBinaryFile="data:application/octet-stream;base64,', page)
-        self.assertIsNone(re.search(r"\.wasm\"", page), "a wasm file is named")
+        # The wasm as base64 ("AGFzbQ" is its magic number), compiled from the page itself.
+        self.assertRegex(page, r'"AGFzbQ[A-Za-z0-9+/=]+"')
+        self.assertIn("new WebAssembly.Module(", page)
 
     def test_readme_is_bilingual(self):
         readme = self.contents["README.txt"]

@@ -45,7 +45,8 @@ for (let i = 2; i + 1 < process.argv.length; i += 2) {
 async function open(browser, file, beforeStart = null) {
   const page = await browser.newPage();
   for (const other of await browser.pages()) if (other !== page) await other.close();
-  const seen = { console: [], errors: [], dialogs: [] };
+  const seen = { console: [], errors: [], dialogs: [], requests: [] };
+  page.on("request", (request) => seen.requests.push(request.url()));
   page.on("console", (message) => seen.console.push(message.text()));
   page.on("pageerror", (error) => seen.errors.push(error.message));
   page.on("dialog", async (dialog) => {
@@ -105,6 +106,11 @@ async function checkPage(browser) {
   assert.equal(await focusedName(page), "编辑框1");
   assert.equal(await displayBox(page), "");
   assert.deepEqual(seen.errors, []);
+  // One file: the page asked for nothing but itself and its own data addresses.
+  const elsewhere = seen.requests.filter((url) => url !== fileAddress(args.page) &&
+                                                  !url.startsWith("data:"));
+  assert.ok(seen.requests.includes(fileAddress(args.page)), seen.requests.join("\n"));
+  assert.deepEqual(elsewhere, []);
   await page.close();
 }
 

@@ -40,7 +40,7 @@ EM_JS(int, StackedChild, (int block, int index), {
 EM_JS(int, PageTitleIs, (const char* title), { return document.title === UTF8ToString(title); });
 
 EM_JS(int, PngIcons, (), {
-  return document.querySelectorAll("link[rel=icon][href^='data:image/png;base64,']").length;
+  return document.querySelectorAll("link[rel=icon][href^=\"data:image/png;base64,\"]").length;
 });
 
 // The caption's laid-out text inside the button's edge: left, top, right, bottom, the width and
