@@ -106,11 +106,13 @@ async function checkPage(browser) {
   assert.equal(await focusedName(page), "编辑框1");
   assert.equal(await displayBox(page), "");
   assert.deepEqual(seen.errors, []);
-  // One file: the page asked for nothing but itself and its own data addresses.
+  // One file: the page asked for nothing but itself and its own data addresses. (Firefox's
+  // WebDriver BiDi reports no request for a file address, the page's own included; Chromium's
+  // protocol reports them all.)
   const elsewhere = seen.requests.filter((url) => url !== fileAddress(args.page) &&
                                                   !url.startsWith("data:"));
-  assert.ok(seen.requests.includes(fileAddress(args.page)), seen.requests.join("\n"));
   assert.deepEqual(elsewhere, []);
+  if (args.browser === "chromium") assert.ok(seen.requests.includes(fileAddress(args.page)));
   await page.close();
 }
 
