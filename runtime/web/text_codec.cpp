@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/gbk_user_defined.h"
+#include "runtime/gbk_user_defined_table.h"
 
 namespace runtime::web {
 namespace {
@@ -112,7 +113,9 @@ void TextCodec::PrepareEncoding() const {
     }
   }
   codes[at] = '\x80';
-  const std::u16string decoded = FromGbk(codes);
+  // The browser's decoding, as it is: the codes where code page 936 differs are set right below.
+  std::u16string decoded;
+  AppendDecoded(codes, decoded);
   // Each code's line: one character other than a replacement is the code's character.
   std::vector<char16_t> ofCode(kTwoByteCodes + 1, 0);
   std::size_t index = 0;
@@ -122,6 +125,12 @@ void TextCodec::PrepareEncoding() const {
     if (k - start == 1 && decoded[start] != kReplacement) ofCode[index] = decoded[start];
     ++index;
     start = k + 1;
+  }
+  for (const UserDefinedRun& run : kUserDefinedRuns) {
+    for (unsigned code = run.first; code <= run.last; ++code) {
+      ofCode[((code >> 8) - kFirstLead) * kTrails + ((code & 0xFF) - kFirstTrail)] =
+          static_cast<char16_t>(run.unicode + (code - run.first));
+    }
   }
   // Of two codes of one character the first is kept: backwards, it is written last; a single
   // byte before any pair.
