@@ -81,14 +81,11 @@ EM_JS(int, WaitForPageToResume, (), {
 EM_JS(void, RemoveElement, (int handle), { Module.dom.remove(handle); });
 EM_JS(void, RemoveEveryElement, (), { if (Module.dom) Module.dom.removeAll(); });
 
+// An element already in its place is left there: a move is a removal and an insertion.
 EM_JS(void, PlaceElementBelow, (int handle, int above), {
   const element = Module.dom.get(handle);
-  if (above === 0) {
-    element.parentNode.appendChild(element);
-  } else {
-    const sibling = Module.dom.get(above);
-    sibling.parentNode.insertBefore(element, sibling);
-  }
+  const sibling = above === 0 ? null : Module.dom.get(above);
+  if (element.nextSibling !== sibling) element.parentNode.insertBefore(element, sibling);
 });
 
 EM_JS(void, ShowElement, (int handle), { Module.dom.get(handle).style.visibility = ""; });
