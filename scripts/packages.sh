@@ -18,9 +18,9 @@ PACKAGES_RUN_LINUX=(
 # Added for the Windows program: the cross compiler and Wine.
 PACKAGES_RUN_WINDOWS=(g++-mingw-w64-x86-64 wine wine64)
 # For the web page: Debian's Emscripten (with its compiler and Node.js), and a browser to open
-# the page in: the desktop's own (xdg-open), or headless Chromium for a screenshot where there is
-# no display.
-PACKAGES_RUN_WEB=(cmake ninja-build emscripten chromium xdg-utils)
+# the page in: the desktop's own (xdg-open, where xdpyinfo finds a display), or headless
+# Chromium for a screenshot where there is none.
+PACKAGES_RUN_WEB=(cmake ninja-build emscripten chromium xdg-utils x11-utils)
 # Added for the tests (both programs are built and tested).
 PACKAGES_TEST=(
   libgtest-dev clang-format
