@@ -55,4 +55,5 @@ constexpr Point WindowOrigin(int startPosition, Point stored, const Area& monito
   return stored;
 }
 
+
 }  // namespace runtime
