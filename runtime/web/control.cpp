@@ -54,7 +54,7 @@ void Control::PlaceBelow(NativeControl* above) {
 
 void Control::Show() { elements::Show(element_); }
 
-void Control::TakeFocus() { elements::Focus(element_); }
+void Control::TakeFocus(FocusCause) { elements::Focus(element_); }
 
 void Control::FocusChanged(bool gained) {
   owner_.Reporter().ControlFocusChanged(owner_.Id(), unit_, gained);

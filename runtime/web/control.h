@@ -21,7 +21,12 @@ class Control : public NativeControl {
   UnitId Unit() const override { return unit_; }
   void PlaceBelow(NativeControl* above) override;
   void Show() override;
-  void TakeFocus() override;
+  // The browser shows the focus ring where the keyboard was used last, so a keyboard move shows
+  // it without being told.
+  void TakeFocus(FocusCause cause) override;
+  // A page cannot open the browser's context menu: Shift+F10 and the menu key reach the browser,
+  // which opens its own in a box; elsewhere the page keeps it out.
+  void OpenContextMenu() override {}
 
   // The element has gained or lost the keyboard focus.
   void FocusChanged(bool gained);

@@ -93,6 +93,11 @@ EM_JS(int, ValueLength, (int handle), { return Module.dom.get(handle).value.leng
 EM_JS(void, CopyValue, (int handle, char16_t* out), {
   Module.dom.copy(Module.dom.get(handle).value, out);
 });
+EM_JS(void, SelectValue, (int handle), {
+  const input = Module.dom.get(handle);
+  input.setSelectionRange(0, input.value.length, "forward");
+});
+
 EM_JS(void, ReadSelection, (int handle, int* startAndEnd), {
   const input = Module.dom.get(handle);
   HEAP32[startAndEnd >> 2] = input.selectionStart;
@@ -155,6 +160,8 @@ Selection EditBox::CurrentSelection() const {
   ReadSelection(Element(), startAndEnd);
   return {startAndEnd[0], startAndEnd[1] - startAndEnd[0]};
 }
+
+void EditBox::SelectAll() { SelectValue(Element()); }
 
 void EditBox::Edited() { owner_.Reporter().EditBoxChanged(owner_.Id(), Unit(), true); }
 

@@ -22,6 +22,7 @@ class EditBox final : public Control, public NativeEditBox {
   bool WriteContent(std::string_view gbk) override;
   std::string Text() const override;
   Selection CurrentSelection() const override;
+  void SelectAll() override;
 
   // The text the box shows, as the page holds it.
   std::u16string Value() const;

@@ -38,6 +38,9 @@ KeyPress TranslateKey(const PageKey& page) {
   return key;
 }
 
+// F10 is left untranslated, so the rules pass Shift+F10 on: the browser opens a box's own menu
+// for it, which a page cannot open itself.
+
 bool IsCloseKey(const PageKey& key) { return key.keyCode == kF4 && key.alt && !key.ctrl; }
 
 }  // namespace runtime::web

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "runtime/placement.h"
-#include "runtime/windows_frame.h"
 #include "runtime/web/button.h"
 #include "runtime/web/colours.h"
 #include "runtime/web/edit_box.h"
 #include "runtime/web/elements.h"
 #include "runtime/web/program_icon.h"
+#include "runtime/windows_frame.h"
 
 extern "C" {
 

@@ -134,6 +134,8 @@ class WebDriver final : public BindingDriver<runtime::web::WebBinding> {
   void Type(const std::string& utf8) override { Ask("type", "", {}, 0, 0, utf8); }
 
   void Paste(const std::string& utf8) override { Ask("paste", "", {}, 0, 0, utf8); }
+  // The page's inputs hold what the Windows edit control holds.
+  std::size_t LongestLine() const override { return runtime::NativeEditBox::kMaxCharacters; }
 
   void ProcessEvents() override {
     AskToSettle();
