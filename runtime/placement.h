@@ -55,5 +55,4 @@ constexpr Point WindowOrigin(int startPosition, Point stored, const Area& monito
   return stored;
 }
 
-
 }  // namespace runtime
