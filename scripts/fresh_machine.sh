@@ -184,5 +184,5 @@ if [ "$keep" = 1 ] || [ "$status" != 0 ]; then
 else
   remove_root
 fi
-[ "$status" = 0 ] && echo "The fresh machine built and ran both programs."
+[ "$status" = 0 ] && echo "The fresh machine built and ran all three programs."
 exit "$status"
