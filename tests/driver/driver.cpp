@@ -10,12 +10,12 @@ void Driver::Load(runtime::WindowId window) {
 }
 
 std::optional<runtime::UnitId> Driver::Focused() {
-  runtime::NativeWindow* window = runtime().LoadedNativeWindow(window_);
+  runtime::NativeWindow* window = inspector().LoadedNativeWindow(window_);
   runtime::NativeControl* focused = window != nullptr ? window->FocusedControl() : nullptr;
   if (focused == nullptr) return std::nullopt;
   return focused->Unit();
 }
 
-bool Driver::WindowOpen() { return runtime().LoadedNativeWindow(window_) != nullptr; }
+bool Driver::WindowOpen() { return inspector().LoadedNativeWindow(window_) != nullptr; }
 
 }  // namespace driver

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/description.h"
+#include "runtime/inspector.h"
 #include "runtime/keys.h"
 #include "runtime/runtime.h"
 
@@ -58,6 +59,8 @@ class Driver {
   static std::unique_ptr<Driver> Create(const runtime::ApplicationDescription& description);
 
   virtual runtime::Runtime& runtime() = 0;
+  // What the test reads of the runtime: properties, native objects, its state.
+  virtual runtime::Inspector& inspector() = 0;
   // InitRuntime, then LoadStartupWindow for `window`; events are processed afterwards.
   void Load(runtime::WindowId window);
 
@@ -99,10 +102,12 @@ class BindingDriver : public Driver {
       : binding_(failures_), runtime_(binding_, description) {}
 
   runtime::Runtime& runtime() override { return runtime_; }
+  runtime::Inspector& inspector() override { return inspector_; }
 
  private:
   RecordingBinding<Binding> binding_;
   runtime::Runtime runtime_;
+  runtime::Inspector inspector_{runtime_};
 };
 
 }  // namespace driver

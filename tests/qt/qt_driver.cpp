@@ -151,10 +151,10 @@ class QtDriver final : public BindingDriver<runtime::qt::QtBinding> {
   }
 
  private:
-  Window* native() { return dynamic_cast<Window*>(runtime().LoadedNativeWindow(window_)); }
+  Window* native() { return dynamic_cast<Window*>(inspector().LoadedNativeWindow(window_)); }
   runtime::qt::TextCodec codec_;
   QWidget* widget(runtime::UnitId unit) {
-    auto* w = dynamic_cast<QWidget*>(runtime().LoadedControl(window_, unit));
+    auto* w = dynamic_cast<QWidget*>(inspector().LoadedControl(window_, unit));
     if (w == nullptr) throw std::logic_error("no such control");
     return w;
   }

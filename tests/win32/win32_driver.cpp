@@ -175,9 +175,9 @@ class Win32Driver final : public BindingDriver<runtime::win32::Win32Binding> {
   }
 
  private:
-  Window* native() { return dynamic_cast<Window*>(runtime().LoadedNativeWindow(window_)); }
+  Window* native() { return dynamic_cast<Window*>(inspector().LoadedNativeWindow(window_)); }
   HWND control(runtime::UnitId unit) {
-    auto* c = dynamic_cast<runtime::win32::Control*>(runtime().LoadedControl(window_, unit));
+    auto* c = dynamic_cast<runtime::win32::Control*>(inspector().LoadedControl(window_, unit));
     if (c == nullptr || c->Hwnd() == nullptr) throw std::logic_error("no such control");
     return c->Hwnd();
   }

@@ -11,7 +11,7 @@ constexpr UINT kAnswerLimitMs = 30000;
 
 const runtime::RegisteredWindow& MainWindow() {
   static const auto read = runtime::Registry::Read(app::MainDescription());
-  return *std::get<runtime::Registry>(read).window(app::kMainWindow);
+  return *read->window(app::kMainWindow);
 }
 
 struct MenuSearch {
