@@ -39,7 +39,7 @@ class Host {
   // A key press aimed at the window or one of its controls, before the control sees it; true
   // when the window's key rules used it up.
   virtual bool HandleKey(WindowId window, const KeyPress& key) = 0;
-  // An event of the control (or of the window, unit 0) for the routine bound to it.
+  // An event of the control (or of the window, unit 0) for its routine in the description.
   virtual void DeliverEvent(WindowId window, UnitId unit, int event) = 0;
   // A control has gained or lost the keyboard focus.
   virtual void ControlFocusChanged(WindowId window, UnitId unit, bool gained) = 0;

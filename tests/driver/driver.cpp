@@ -6,7 +6,9 @@ void Driver::Load(runtime::WindowId window) {
   window_ = window;
   runtime().InitRuntime();
   runtime().LoadStartupWindow(window);
-  ProcessEvents();
+  if (!WaitUntil([this] { return WindowActive(); })) {
+    throw std::runtime_error("the window did not become active");
+  }
 }
 
 std::optional<runtime::UnitId> Driver::Focused() {

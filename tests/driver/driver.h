@@ -1,9 +1,15 @@
 // Drives a loaded window through the binding under test as a user would: clicks, keys, typing;
 // reads back what the controls show. One implementation per binding, so the behaviour tests are
 // written once and run against each.
+//
+// Each action returns once the window system has nothing more to hand the program for it: the
+// input and everything that followed from it within the process have been handled. What comes
+// from outside the process, later (a window's activation), an action waits for by name.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -61,7 +67,7 @@ class Driver {
   virtual runtime::Runtime& runtime() = 0;
   // What the test reads of the runtime: properties, native objects, its state.
   virtual runtime::Inspector& inspector() = 0;
-  // InitRuntime, then LoadStartupWindow for `window`; events are processed afterwards.
+  // InitRuntime, then LoadStartupWindow for `window`; returns once the window is active.
   void Load(runtime::WindowId window);
 
   // A full mouse click (press and release) in the middle of the control.
@@ -76,9 +82,21 @@ class Driver {
   virtual void Paste(const std::string& utf8) = 0;
   // The most characters (UTF-16 units) a paste may take a box's text to on this window system.
   virtual std::size_t LongestLine() const = 0;
+  // Handles events until the window system has none left to hand the program now.
   virtual void ProcessEvents() = 0;
-  // Takes the activation away from the window and gives it back.
+  // Handles events until `condition` holds; false when it does not within `limit`.
+  bool WaitUntil(const std::function<bool()>& condition,
+                 std::chrono::milliseconds limit = kWaitLimit) {
+    return HandleEventsUntil(condition, limit);
+  }
+  // Takes the activation away from the window and gives it back; returns once the window is
+  // active again.
   virtual void SwitchAwayAndBack() = 0;
+  // The window is the active one of the program.
+  virtual bool WindowActive() = 0;
+
+  // How long a wait for something from outside the process may take before the test fails.
+  static constexpr std::chrono::milliseconds kWaitLimit{10000};
 
   std::optional<runtime::UnitId> Focused();
   // The text the control shows, as GBK.
@@ -90,6 +108,9 @@ class Driver {
   const std::vector<std::string>& failures() const { return failures_; }
 
  protected:
+  virtual bool HandleEventsUntil(const std::function<bool()>& condition,
+                                 std::chrono::milliseconds limit) = 0;
+
   std::vector<std::string> failures_;
   runtime::WindowId window_ = 0;
 };

@@ -167,9 +167,9 @@ TEST_F(QtBindingTest, AButtonShowsTheFocusMarkWhenTheKeyboardBroughtTheFocusOnly
   EXPECT_GE(changed, marked.width() + marked.height()) << "focused by Tab";
 }
 
-void PressShiftF10() {
+void PressShiftF10(driver::Driver& ui) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
-  QCoreApplication::processEvents();
+  ui.ProcessEvents();
 }
 
 TEST_F(QtBindingTest, ShiftF10OpensABoxsMenuAtTheCaretAndClosingItKeepsCaretAndSelection) {
@@ -181,7 +181,7 @@ TEST_F(QtBindingTest, ShiftF10OpensABoxsMenuAtTheCaretAndClosingItKeepsCaretAndS
     ui->Press(driver::Key::Left);
     ui->Press(driver::Key::Left, {.shift = true});
     ui->Press(driver::Key::Left, {.shift = true});
-    PressShiftF10();
+    PressShiftF10(*ui);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->parent(), box);
@@ -200,7 +200,7 @@ TEST_F(QtBindingTest, ShiftF10OpensABoxsMenuAtTheCaretAndClosingItKeepsCaretAndS
   ui->Press(driver::Key::Tab);
   ASSERT_EQ(ui->Focused(), app::kEditBox1);
   ui->Press(driver::Key::Tab);
-  PressShiftF10();
+  PressShiftF10(*ui);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a button has no menu";
 }
 

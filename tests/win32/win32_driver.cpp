@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 
@@ -18,7 +19,8 @@ namespace {
 
 using runtime::win32::Window;
 
-// Takes and dispatches what is queued, as the binding's message loop does.
+// Takes and dispatches what is queued, as the binding's message loop does, until the queue is
+// empty: what handling a message posts or sends is taken in the same pass.
 void Pump() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -141,8 +143,23 @@ class Win32Driver final : public BindingDriver<runtime::win32::Win32Binding> {
 
   std::size_t LongestLine() const override { return runtime::NativeEditBox::kMaxCharacters; }
 
-  void ProcessEvents() override {
-    for (int i = 0; i < 3; ++i) Pump();
+  void ProcessEvents() override { Pump(); }
+
+  // Between rounds the thread waits for a message to arrive, or a moment: news from the system
+  // (activation, through the window server) comes in its own time.
+  bool HandleEventsUntil(const std::function<bool()>& condition,
+                         std::chrono::milliseconds limit) override {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+      Pump();
+      if (condition()) return true;
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      MsgWaitForMultipleObjectsEx(0, nullptr,
+                                  static_cast<DWORD>(std::min<long long>(left.count(), 20)),
+                                  QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    }
   }
 
   void SwitchAwayAndBack() override {
@@ -150,14 +167,20 @@ class Win32Driver final : public BindingDriver<runtime::win32::Win32Binding> {
                                  50, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetForegroundWindow(other);
     SetActiveWindow(other);
-    ProcessEvents();
+    const bool away = WaitUntil([other] { return GetActiveWindow() == other; });
     if (Window* n = native()) {
       SetForegroundWindow(n->Hwnd());
       SetActiveWindow(n->Hwnd());
     }
-    ProcessEvents();
+    const bool back = WaitUntil([this] { return WindowActive(); });
     DestroyWindow(other);
     ProcessEvents();
+    if (!away || !back) throw std::runtime_error("the activation did not go away and back");
+  }
+
+  bool WindowActive() override {
+    Window* n = native();
+    return n != nullptr && n->Hwnd() != nullptr && GetActiveWindow() == n->Hwnd();
   }
 
   std::string ShownText(runtime::UnitId unit) override {
