@@ -55,7 +55,7 @@ class ClipboardTest(unittest.TestCase):
                                   "the window")[0]
             g = cls.screen.outer_geometry(cls.window)
             cls.origin = (g.x, g.y)
-            cls.input = Input(display.name)
+            cls.input = Input(display.name, cls.window)
             stack.callback(cls.input.close)
             cls.pinger = Pinger(display.name)
             stack.callback(cls.pinger.close)
