@@ -13,9 +13,9 @@
 // report and ends the process. A binding neither shows a failure nor ends the process itself
 // except through ShowFailure and EndProcess, which the core calls.
 //
-// What a binding holds: one file per control kind (edit_box, button), each with the function
-// that makes its control, and a table from kind to those functions (control_makers), which
-// its window's MakeControl looks the unit's kind up in.
+// What a binding holds: one file per control kind (edit_box, button), each with the class of its
+// control, and in its window a table from kind to the function that makes each (ControlMaker
+// rows, looked up by FindMaker in MakeControl).
 #pragma once
 
 #include <cstddef>

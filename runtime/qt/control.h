@@ -77,7 +77,12 @@ class Control : public Widget, public NativeControl {
   const UnitId unit_;
 };
 
-// Makes a control of the class for the binding's table of controls; `parent` owns it.
+// Makes the unit's control as a child of `parent`, which owns it: a row of the window's table of
+// the controls the binding makes.
+using ControlFactory = Result<NativeControl*> (*)(QWidget* parent, const ControlContext& context,
+                                                  const RegisteredUnit& unit);
+
+// The factory of a control class.
 template <typename ControlClass>
 Result<NativeControl*> MakeControlOf(QWidget* parent, const ControlContext& context,
                                      const RegisteredUnit& unit) {

@@ -3,14 +3,21 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "runtime/qt/button.h"
 #include "runtime/qt/colours.h"
-#include "runtime/qt/control_makers.h"
 #include "runtime/qt/edit_box.h"
 #include "runtime/qt/keys.h"
 #include "runtime/windows_frame.h"
 
 namespace runtime::qt {
 namespace {
+
+// The controls this binding makes: a kind's control is its class, in a file of its own, and a
+// row here.
+constexpr ControlMaker<ControlFactory> kControlMakers[] = {
+    {Kind::EditBox, &MakeControlOf<EditBox>},
+    {Kind::Button, &MakeControlOf<Button>},
+};
 
 // The frame and caption buttons the window's settings ask for.
 Qt::WindowFlags FlagsFor(const WindowSettings& settings) {
@@ -157,7 +164,7 @@ Window::~Window() {
 }
 
 Result<NativeControl*> Window::MakeControl(const RegisteredUnit& unit, NativeControl* parent) {
-  const ControlFactory* make = FindMaker(ControlMakers(), unit.kind());
+  const ControlFactory* make = FindMaker<ControlFactory>(kControlMakers, unit.kind());
   if (make == nullptr) return NoControlOfKind(unit.kind());
   QWidget* parentWidget = parent != nullptr ? dynamic_cast<QWidget*>(parent) : widget_.data();
   return (*make)(parentWidget, {host_, id_, codec_, *widget_}, unit);

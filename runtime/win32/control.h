@@ -59,8 +59,14 @@ class Control : public NativeControl {
   WNDPROC original_ = nullptr;
 };
 
-// Makes a control of the class, and its native control, for the binding's table of controls.
-// The class is made from its owner and unit and creates its native control with Create.
+// Makes the unit's control and its native control, a child of `parent` with the control
+// identifier `id`: a row of the window's table of the controls the binding makes.
+using ControlFactory = Result<std::unique_ptr<Control>> (*)(Window& owner,
+                                                            const RegisteredUnit& unit, HWND parent,
+                                                            int id);
+
+// The factory of a control class, which is made from its owner and unit and creates its native
+// control with Create.
 template <typename ControlClass>
 Result<std::unique_ptr<Control>> MakeControlOf(Window& owner, const RegisteredUnit& unit,
                                                HWND parent, int id) {

@@ -2,12 +2,20 @@
 
 #include <utility>
 
+#include "runtime/win32/button.h"
 #include "runtime/win32/colours.h"
-#include "runtime/win32/control_makers.h"
+#include "runtime/win32/edit_box.h"
 #include "runtime/win32/system_error.h"
 
 namespace runtime::win32 {
 namespace {
+
+// The controls this binding makes: a kind's control is its class, in a file of its own, and a
+// row here.
+constexpr ControlMaker<ControlFactory> kControlMakers[] = {
+    {Kind::EditBox, &MakeControlOf<EditBox>},
+    {Kind::Button, &MakeControlOf<Button>},
+};
 
 // The class is registered by whichever window is created first.
 void EnsureWindowClass(HINSTANCE instance, WNDPROC procedure) {
@@ -75,7 +83,7 @@ void Window::FreeIcons() {
 }
 
 Result<NativeControl*> Window::MakeControl(const RegisteredUnit& unit, NativeControl* parent) {
-  const ControlFactory* make = FindMaker(ControlMakers(), unit.kind());
+  const ControlFactory* make = FindMaker<ControlFactory>(kControlMakers, unit.kind());
   if (make == nullptr) return NoControlOfKind(unit.kind());
   HWND parentHwnd = hwnd_;
   if (parent != nullptr) parentHwnd = dynamic_cast<const Control&>(*parent).Hwnd();
