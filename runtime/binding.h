@@ -1,5 +1,6 @@
 // The seam between the platform-free core and a window-system binding. One binding is compiled
-// into a program.
+// into a program; its process start makes its Binding and hands it to RunApplication
+// (runtime/process.h), which makes the runtime and runs the application.
 //
 // The core reads the window description into its registry and builds a window by walking it: it
 // asks the Binding for the top-level window (MakeWindow), then the NativeWindow for one control
