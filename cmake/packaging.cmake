@@ -1,6 +1,7 @@
 # What `cmake --install` puts where, and the packages `--target package` makes of it: on Windows
-# a zip with the program and its read-me; on Linux a .deb and a .tar.gz with the program, its
-# desktop entry, icons, AppStream metadata, manual page, copyright and changelog.
+# a zip with the program and its read-me; for the web a zip with the page and its read-me; on
+# Linux a .deb and a .tar.gz with the program, its desktop entry, icons, AppStream metadata,
+# manual page, copyright and changelog.
 set(CODE_EXTRACTOR_APP_ID example.vanto.CodeExtractor)
 set(CODE_EXTRACTOR_PACKAGE_VERSION
     ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
@@ -18,7 +19,15 @@ look for in the game, skill values, a note on an item, the forum's address,
 its chat group and the author's QQ number.")
 set(CPACK_STRIP_FILES ON)
 
-if(CODE_EXTRACTOR_BINDING STREQUAL "win32")
+if(CODE_EXTRACTOR_BINDING STREQUAL "web")
+  # The page is the whole program: the zip holds it and its read-me.
+  install(FILES ${CMAKE_BINARY_DIR}/code-extractor.html DESTINATION .)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/web/README.txt DESTINATION .)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME code-extractor-${CODE_EXTRACTOR_PACKAGE_VERSION}-web)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_STRIP_FILES OFF)
+elseif(CODE_EXTRACTOR_BINDING STREQUAL "win32")
   install(TARGETS code-extractor RUNTIME DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt DESTINATION .)
   set(CPACK_GENERATOR ZIP)

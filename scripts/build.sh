@@ -34,3 +34,22 @@ build_preset() {
     return 1
   fi
 }
+
+# ensure_node_modules <folder>: installs the folder's npm packages exactly as its
+# package-lock.json pins them (npm ci), unless that installation is there already.
+ensure_node_modules() {
+  local folder="$1"
+  if [ -f "$folder/node_modules/.package-lock.json" ] &&
+    [ ! "$folder/package-lock.json" -nt "$folder/node_modules/.package-lock.json" ]; then
+    return 0
+  fi
+  echo "Installing the npm packages of $folder..."
+  local log
+  log=$(mktemp)
+  if ! (cd "$folder" && npm ci --no-audit --no-fund) >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    return 1
+  fi
+  rm -f "$log"
+}

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes runtime/qt/gbk_user_defined_table.h: the two-byte codes of GBK's user-defined areas
+"""Writes runtime/gbk_user_defined_table.h: the two-byte codes of GBK's user-defined areas
 and the private-use characters that code page 936 gives them, as runs of consecutive codes.
 
 The C library's GBK converter knows none of these codes; the Windows program decodes them
@@ -54,14 +54,14 @@ def main():
     print("// characters, as runs of consecutive codes within one lead byte.")
     print("#pragma once\n")
     print("#include <array>\n")
-    print('#include "runtime/qt/gbk_user_defined.h"\n')
-    print("namespace runtime::qt {\n")
+    print('#include "runtime/gbk_user_defined.h"\n')
+    print("namespace runtime {\n")
     table = runs(codes)
     print(f"inline constexpr std::array<UserDefinedRun, {len(table)}> kUserDefinedRuns{{{{")
     for first, last, unicode in table:
         print(f"    {{0x{first:04X}, 0x{last:04X}, 0x{unicode:04X}}},")
     print("}};\n")
-    print("}  // namespace runtime::qt")
+    print("}  // namespace runtime")
 
 
 if __name__ == "__main__":

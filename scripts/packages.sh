@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian packages the project needs, by what they are needed for, and the one function that
 # installs whichever of a set are missing. Sourced by ./run, ./test and ./bench.
-#   ensure_packages run-linux [run-windows] [test] [bench] [fresh-machine]
+#   ensure_packages run-linux [run-windows] [run-web] [test] [bench] [fresh-machine]
 
 # To build the Linux program and its packages, run it, and run it on a virtual display under a
 # window manager with a screenshot where there is no screen.
@@ -17,6 +17,10 @@ PACKAGES_RUN_LINUX=(
 )
 # Added for the Windows program: the cross compiler and Wine.
 PACKAGES_RUN_WINDOWS=(g++-mingw-w64-x86-64 wine wine64)
+# For the web page: Debian's Emscripten (with its compiler and Node.js), and a browser to open
+# the page in: the desktop's own (xdg-open, where xdpyinfo finds a display), or headless
+# Chromium for a screenshot where there is none.
+PACKAGES_RUN_WEB=(cmake ninja-build emscripten chromium xdg-utils x11-utils)
 # Added for the tests (both programs are built and tested).
 PACKAGES_TEST=(
   libgtest-dev clang-format
@@ -32,7 +36,12 @@ PACKAGES_TEST=(
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   # the checks of what the packages hold, and what a Debian reviewer runs on the .deb
   desktop-file-utils appstream lintian
+  # the browsers the web page is tested in
+  chromium firefox-esr
 )
+# The web tests' runner installs its packages with npm. A Node.js from elsewhere than Debian
+# brings an npm of its own, which Debian's npm package would conflict with.
+command -v npm >/dev/null 2>&1 || PACKAGES_TEST+=(npm)
 # Added for the start-up benchmark only: the programs it compares against.
 PACKAGES_BENCH=(yad zenity)
 # For the fresh-machine check (scripts/fresh_machine.sh) only: what makes the fresh root.
@@ -87,6 +96,7 @@ ensure_packages() {
     case "$set" in
       run-linux) wanted+=("${PACKAGES_RUN_LINUX[@]}") ;;
       run-windows) wanted+=("${PACKAGES_RUN_WINDOWS[@]}") ;;
+      run-web) wanted+=("${PACKAGES_RUN_WEB[@]}") ;;
       test) wanted+=("${PACKAGES_TEST[@]}") ;;
       bench) wanted+=("${PACKAGES_BENCH[@]}") ;;
       fresh-machine) wanted+=("${PACKAGES_FRESH_MACHINE[@]}") ;;

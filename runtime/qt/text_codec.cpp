@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "runtime/qt/gbk_user_defined.h"
+#include "runtime/gbk_user_defined.h"
 
 namespace runtime::qt {
 namespace {

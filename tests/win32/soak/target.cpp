@@ -7,7 +7,11 @@
 namespace soak {
 namespace {
 
+// How long the program may take to answer. A program that has not taken its messages for five
+// seconds counts as hung to the system, which a busy one under load is (Wine's edit control
+// takes seconds over a long line): the bound is this limit, not the system's guess.
 constexpr UINT kAnswerLimitMs = 30000;
+constexpr UINT kAnswerFlags = SMTO_NORMAL;
 
 const runtime::RegisteredWindow& MainWindow() {
   static const auto read = runtime::Registry::Read(app::MainDescription());
@@ -50,7 +54,7 @@ std::wstring Target::Text(runtime::UnitId unit) const {
   std::wstring text(length + 1, L'\0');
   DWORD_PTR got = 0;
   if (!SendMessageTimeoutW(Control(unit), WM_GETTEXT, text.size(),
-                           reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, kAnswerLimitMs,
+                           reinterpret_cast<LPARAM>(text.data()), kAnswerFlags, kAnswerLimitMs,
                            &got)) {
     return L"<no answer>";
   }
@@ -60,8 +64,7 @@ std::wstring Target::Text(runtime::UnitId unit) const {
 
 std::size_t Target::TextLength(runtime::UnitId unit) const {
   DWORD_PTR length = 0;
-  SendMessageTimeoutW(Control(unit), WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerLimitMs,
-                      &length);
+  SendMessageTimeoutW(Control(unit), WM_GETTEXTLENGTH, 0, 0, kAnswerFlags, kAnswerLimitMs, &length);
   return length;
 }
 
@@ -81,7 +84,7 @@ RECT Target::ClientOnScreen() const {
 int Target::HeldObjects() const {
   static const UINT message = RegisterWindowMessageW(runtime::win32::kNativeObjectsMessage);
   DWORD_PTR held = 0;
-  if (!SendMessageTimeoutW(window_, message, 0, 0, SMTO_ABORTIFHUNG, kAnswerLimitMs, &held)) {
+  if (!SendMessageTimeoutW(window_, message, 0, 0, kAnswerFlags, kAnswerLimitMs, &held)) {
     return -1;
   }
   return static_cast<int>(held);
@@ -111,12 +114,12 @@ void Target::CancelModes() const {
   GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info);
   HWND owner = info.hwndMenuOwner != nullptr ? info.hwndMenuOwner : window_;
   DWORD_PTR ignored = 0;
-  SendMessageTimeoutW(owner, WM_CANCELMODE, 0, 0, SMTO_ABORTIFHUNG, kAnswerLimitMs, &ignored);
+  SendMessageTimeoutW(owner, WM_CANCELMODE, 0, 0, kAnswerFlags, kAnswerLimitMs, &ignored);
 }
 
 bool Target::Settle() const {
   DWORD_PTR ignored = 0;
-  if (!SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerLimitMs, &ignored)) {
+  if (!SendMessageTimeoutW(window_, WM_NULL, 0, 0, kAnswerFlags, kAnswerLimitMs, &ignored)) {
     return false;
   }
   return WaitForInputIdle(process_, kAnswerLimitMs) == 0;

@@ -1,11 +1,12 @@
-// GBK's user-defined areas, which the C library's converter does not know, decoded to the
-// private-use characters that code page 936 gives them, so both programs show the same text.
+// GBK's user-defined areas and the private-use characters that code page 936 gives them, so every
+// program shows the same text: the C library's converter knows none of these codes, and the
+// browser's decoder gives some of them other characters.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
-namespace runtime::qt {
+namespace runtime {
 
 // Codes `first` to `last` (one lead byte) stand for consecutive characters from `unicode` on.
 struct UserDefinedRun {
@@ -18,4 +19,4 @@ std::optional<char16_t> DecodeUserDefined(unsigned char lead, unsigned char trai
 // The two-byte code, lead byte in the high half, of a private-use character from those areas.
 std::optional<std::uint16_t> EncodeUserDefined(char16_t character);
 
-}  // namespace runtime::qt
+}  // namespace runtime

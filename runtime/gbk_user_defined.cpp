@@ -1,8 +1,8 @@
-#include "runtime/qt/gbk_user_defined.h"
+#include "runtime/gbk_user_defined.h"
 
-#include "runtime/qt/gbk_user_defined_table.h"
+#include "runtime/gbk_user_defined_table.h"
 
-namespace runtime::qt {
+namespace runtime {
 
 std::optional<char16_t> DecodeUserDefined(unsigned char lead, unsigned char trail) {
   const auto code = static_cast<std::uint16_t>((lead << 8) | trail);
@@ -24,4 +24,4 @@ std::optional<std::uint16_t> EncodeUserDefined(char16_t character) {
   return std::nullopt;
 }
 
-}  // namespace runtime::qt
+}  // namespace runtime

@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "runtime/qt/gbk_user_defined.h"
+#include "runtime/gbk_user_defined.h"
 
-namespace runtime::qt {
+namespace runtime {
 
 inline constexpr std::array<UserDefinedRun, 54> kUserDefinedRuns{{
     {0xA140, 0xA17E, 0xE4C6}, {0xA180, 0xA1A0, 0xE505}, {0xA240, 0xA27E, 0xE526},
@@ -30,4 +30,4 @@ inline constexpr std::array<UserDefinedRun, 54> kUserDefinedRuns{{
     {0xFE50, 0xFE7E, 0xE815}, {0xFE80, 0xFEA0, 0xE844}, {0xFEA1, 0xFEFE, 0xE468},
 }};
 
-}  // namespace runtime::qt
+}  // namespace runtime

@@ -1,0 +1,32 @@
+// The web binding: the window as a block of the page, its controls as the page's own form
+// elements, through the browser's DOM.
+#pragma once
+
+#include "runtime/binding.h"
+#include "runtime/web/text_codec.h"
+
+namespace runtime::web {
+
+class WebBinding : public Binding {
+ public:
+  WebBinding();
+
+  // A page has no current directory: nothing to enter.
+  void EnterProgramFolder() override;
+  std::unique_ptr<NativeWindow> MakeWindow(const RegisteredWindow& window, Host& host,
+                                           std::string& error) override;
+  // Gives the page back to the browser until the quit request comes; the browser delivers
+  // the page's events meanwhile.
+  std::optional<int> RunMessageLoop(std::string& error) override;
+  void PostQuit(int code) override;
+  // The browser's own message box.
+  void ShowFailure(const std::string& message) override;
+  // Removes what the program put on the page, leaves the page's line that the program has
+  // ended, and stops the program.
+  [[noreturn]] void EndProcess(std::uint32_t status) override;
+
+ private:
+  TextCodec codec_;
+};
+
+}  // namespace runtime::web

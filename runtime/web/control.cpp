@@ -1,0 +1,63 @@
+#include "runtime/web/control.h"
+
+#include <emscripten.h>
+
+#include "runtime/web/elements.h"
+#include "runtime/web/window.h"
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void code_extractor_control_focus(runtime::web::Control* control, int gained) {
+  control->FocusChanged(gained != 0);
+}
+
+}  // extern "C"
+
+namespace runtime::web {
+namespace {
+
+// clang-format off
+EM_JS(void, PlaceElement, (int handle, int parent, Control* control, int left, int top,
+                           int width, int height, int disabled), {
+  const element = Module.dom.get(handle);
+  element.style.cssText += ";position:absolute;box-sizing:border-box;margin:0;font:inherit;" +
+                           "visibility:hidden;left:" + left + "px;top:" + top + "px;width:" +
+                           width + "px;height:" + height + "px";
+  element.disabled = disabled !== 0;
+  for (const type of ["focus", "blur"]) {
+    Module.dom.listen(handle, element, type, function() {
+      Module.dom.call(function() { _code_extractor_control_focus(control, type === "focus" ? 1 : 0); });
+    }, false);
+  }
+  Module.dom.get(parent).appendChild(element);
+});
+// clang-format on
+
+}  // namespace
+
+Control::Control(Window& owner, const RegisteredUnit& unit) : owner_(owner), unit_(unit.id()) {}
+
+Control::~Control() {
+  if (element_ != 0) elements::Remove(element_);
+}
+
+void Control::Adopt(int element, int parent, const UnitDescription& unit) {
+  element_ = element;
+  const Geometry& g = unit.geometry;
+  PlaceElement(element, parent, this, g.left, g.top, g.width, g.height, unit.disabled ? 1 : 0);
+}
+
+void Control::PlaceBelow(NativeControl* above) {
+  const auto* sibling = dynamic_cast<const Control*>(above);
+  elements::PlaceBelow(element_, sibling != nullptr ? sibling->Element() : 0);
+}
+
+void Control::Show() { elements::Show(element_); }
+
+void Control::TakeFocus(FocusCause) { elements::Focus(element_); }
+
+void Control::FocusChanged(bool gained) {
+  owner_.Reporter().ControlFocusChanged(owner_.Id(), unit_, gained);
+}
+
+}  // namespace runtime::web

@@ -1,0 +1,46 @@
+// What every control of a runtime window shares: its element on the page, placed at the unit's
+// rectangle inside its parent, hidden until shown, with its focus changes reported.
+#pragma once
+
+#include "runtime/binding.h"
+
+namespace runtime::web {
+
+class Window;
+
+class Control : public NativeControl {
+ public:
+  Control(Window& owner, const RegisteredUnit& unit);
+  // Removes the element and its listeners.
+  ~Control() override;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  int Element() const { return element_; }
+
+  UnitId Unit() const override { return unit_; }
+  void PlaceBelow(NativeControl* above) override;
+  void Show() override;
+  // The browser shows the focus ring where the keyboard was used last, so a keyboard move shows
+  // it without being told.
+  void TakeFocus(FocusCause cause) override;
+  // A page cannot open the browser's context menu: Shift+F10 and the menu key reach the browser,
+  // which opens its own in a box; elsewhere the page keeps it out.
+  void OpenContextMenu() override {}
+
+  // The element has gained or lost the keyboard focus.
+  void FocusChanged(bool gained);
+
+ protected:
+  // Takes the element made for this control: puts it into `parent` (an element), hidden, at
+  // the unit's rectangle, with the unit's Disabled setting, and listens for its focus changes.
+  void Adopt(int element, int parent, const UnitDescription& unit);
+
+  Window& owner_;
+
+ private:
+  UnitId unit_;
+  int element_ = 0;
+};
+
+}  // namespace runtime::web

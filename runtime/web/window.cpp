@@ -1,0 +1,261 @@
+#include "runtime/web/window.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "runtime/placement.h"
+#include "runtime/web/button.h"
+#include "runtime/web/colours.h"
+#include "runtime/web/edit_box.h"
+#include "runtime/web/elements.h"
+#include "runtime/web/program_icon.h"
+#include "runtime/windows_frame.h"
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int code_extractor_window_key(runtime::web::Window* window, int keyCode,
+                                                   int ctrl, int alt, int shift) {
+  return window->KeyPressed({keyCode, ctrl != 0, alt != 0, shift != 0}) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void code_extractor_window_active(runtime::web::Window* window, int active) {
+  window->ActivationChanged(active != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void code_extractor_window_place(runtime::web::Window* window, int viewWidth,
+                                                      int viewHeight) {
+  window->Place(viewWidth, viewHeight);
+}
+
+EMSCRIPTEN_KEEPALIVE void code_extractor_window_first_frame(runtime::web::Window* window) {
+  window->Codec().PrepareEncoding();
+}
+
+EMSCRIPTEN_KEEPALIVE void code_extractor_window_close(runtime::web::Window* window) {
+  window->Close();
+}
+
+}  // extern "C"
+
+namespace runtime::web {
+namespace {
+
+// The general system font at 12 pixels, as the other programs' default GUI font, with the CJK
+// fonts of the common systems behind it.
+constexpr char kFont[] =
+    "12px system-ui, 'Microsoft YaHei', 'PingFang SC', 'Noto Sans CJK SC', "
+    "'WenQuanYi Micro Hei', sans-serif";
+
+// clang-format off
+// The client area, hidden, with the page's title and icon for as long as it stands.
+EM_JS(int, MakeBlock, (const char16_t* title, int titleLength, int width, int height,
+                       const char* colour, const char* font, int disabled), {
+  const block = document.createElement("div");
+  const titleText = Module.dom.text(title, titleLength);
+  block.setAttribute("role", "group");
+  block.setAttribute("aria-label", titleText);
+  if (disabled) block.setAttribute("inert", "");
+  block.style.cssText = "position:absolute;overflow:hidden;color:ButtonText;cursor:default;" +
+                        "user-select:none;visibility:hidden;width:" + width + "px;height:" +
+                        height + "px;background-color:" + UTF8ToString(colour) + ";font:" +
+                        UTF8ToString(font);
+  document.body.appendChild(block);
+  const handle = Module.dom.add(block);
+  const pageTitle = document.title;
+  document.title = titleText;
+  Module.dom.later(handle, function() { document.title = pageTitle; });
+  return handle;
+});
+
+EM_JS(void, PlaceBlock, (int handle, int left, int top), {
+  const style = Module.dom.get(handle).style;
+  style.left = left + "px";
+  style.top = top + "px";
+});
+
+// As a data address: a page opened from disk may not take its icon from a blob. The browser
+// takes the icon in after the page's first frame, as it does a page's own.
+EM_JS(void, AddIcon, (int block, int size, const unsigned char* png, int length), {
+  const link = document.createElement("link");
+  link.rel = "icon";
+  link.type = "image/png";
+  link.sizes = size + "x" + size;
+  link.href = "data:image/png;base64," +
+              btoa(String.fromCharCode.apply(null, HEAPU8.subarray(png, png + length)));
+  const timer = setTimeout(function() { document.head.appendChild(link); }, 0);
+  Module.dom.later(block, function() {
+    clearTimeout(timer);
+    link.remove();
+  });
+});
+
+// Key presses aimed at the window or its controls, before the controls see them; the page's
+// focus; the view's size; presses on the window's background, which leave the focus where it is, as on a window;
+// the page's context menu, which only the edit boxes have.
+EM_JS(void, ListenToPage, (int handle, Window* owner), {
+  const block = Module.dom.get(handle);
+  const ours = function(target) {
+    return block.contains(target) || target === document.body ||
+           target === document.documentElement;
+  };
+  Module.dom.listen(handle, document, "keydown", function(event) {
+    if (event.isComposing || event.keyCode === 229 || !ours(event.target)) return;
+    const used = Module.dom.call(function() {
+      return _code_extractor_window_key(owner, event.keyCode, event.ctrlKey ? 1 : 0,
+                                        event.altKey ? 1 : 0, event.shiftKey ? 1 : 0);
+    });
+    if (used) {
+      event.preventDefault();
+      event.stopPropagation();
+    } else if (event.keyCode === 9) {
+      /* Only the window's rules walk the focus: Tab with Ctrl, say, walks nothing here. */
+      event.preventDefault();
+    }
+  }, true);
+  for (const type of ["focus", "blur"]) {
+    Module.dom.listen(handle, window, type, function(event) {
+      if (event.target !== window) return;
+      Module.dom.call(function() { _code_extractor_window_active(owner, type === "focus" ? 1 : 0); });
+    }, false);
+  }
+  /* The view's size is the screen's: a window that opens centred stays in the middle of it. */
+  const place = function() {
+    const view = document.documentElement;
+    Module.dom.call(function() {
+      _code_extractor_window_place(owner, view.clientWidth, view.clientHeight);
+    });
+  };
+  place();
+  Module.dom.listen(handle, window, "resize", place, false);
+  Module.dom.listen(handle, document, "mousedown", function(event) {
+    if (event.target === block || event.target === document.body ||
+        event.target === document.documentElement) {
+      event.preventDefault();
+    }
+  }, false);
+  Module.dom.listen(handle, document, "contextmenu", function(event) {
+    if (ours(event.target) && !(event.target instanceof HTMLInputElement)) event.preventDefault();
+  }, false);
+});
+
+// Once the window's first frame is painted.
+EM_JS(void, PostAfterFirstFrame, (int handle, Window* owner), {
+  let timer = 0;
+  const frame = requestAnimationFrame(function() {
+    timer = setTimeout(function() {
+      Module.dom.call(function() { _code_extractor_window_first_frame(owner); });
+    }, 0);
+  });
+  Module.dom.later(handle, function() {
+    cancelAnimationFrame(frame);
+    clearTimeout(timer);
+  });
+});
+
+EM_JS(void, PostClose, (int handle, Window* owner), {
+  const timer = setTimeout(function() {
+    Module.dom.call(function() { _code_extractor_window_close(owner); });
+  }, 0);
+  Module.dom.later(handle, function() { clearTimeout(timer); });
+});
+// clang-format on
+
+}  // namespace
+
+Window::Window(const RegisteredWindow& window, Host& host, const TextCodec& codec)
+    : host_(host), codec_(codec), id_(window.id) {
+  const WindowSettings& settings = window.windowUnit().window();
+  const UnitDescription& d = *window.windowUnit().description;
+  // The client area is the one the Windows program has inside its frame.
+  const Size client = win32::WindowsClientSize(settings, d.geometry, d.disabled);
+  const std::u16string title = codec_.FromGbk(settings.title);
+  startPosition_ = settings.startPosition;
+  place_ = {d.geometry.left, d.geometry.top};
+  size_ = client;
+  block_ = MakeBlock(title.data(), static_cast<int>(title.size()), client.width, client.height,
+                     CssColour(settings.backColour).c_str(), kFont, d.disabled ? 1 : 0);
+  for (const IconPicture& picture : ProgramIcon()) {
+    AddIcon(block_, picture.size, picture.png.data(), static_cast<int>(picture.png.size()));
+  }
+  ListenToPage(block_, this);
+}
+
+Window::~Window() { RemoveFromPage(); }
+
+void Window::RemoveFromPage() {
+  // The controls' listeners go before their elements, so none reports to a control that is
+  // going; then the block and what stands with it.
+  controls_.clear();
+  if (block_ != 0) elements::Remove(block_);
+  block_ = 0;
+}
+
+NativeControl* Window::MakeControl(const RegisteredUnit& unit, NativeControl* parent,
+                                   std::string& error) {
+  const int parentElement =
+      parent != nullptr ? dynamic_cast<const Control&>(*parent).Element() : block_;
+  std::unique_ptr<Control> control;
+  switch (unit.kind()) {
+    case Kind::EditBox:
+      control = std::make_unique<EditBox>(*this, unit, parentElement);
+      break;
+    case Kind::Button:
+      control = std::make_unique<Button>(*this, unit, parentElement);
+      break;
+    case Kind::Window:
+      error = "a window cannot be a control";
+      return nullptr;
+  }
+  Control* made = control.get();
+  controls_[unit.id()] = std::move(control);
+  return made;
+}
+
+void Window::Show() {
+  if (block_ == 0) return;
+  elements::Show(block_);
+  // Reading the boxes back is the encoding's only use: it is made once the window stands.
+  PostAfterFirstFrame(block_, this);
+}
+
+NativeControl* Window::FocusedControl() const {
+  const int focused = elements::Focused();
+  if (focused == 0) return nullptr;
+  for (const auto& [unit, control] : controls_) {
+    if (control->Element() == focused) return control.get();
+  }
+  return nullptr;
+}
+
+void Window::RequestClose() {
+  if (block_ != 0) PostClose(block_, this);
+}
+
+bool Window::KeyPressed(const PageKey& key) {
+  if (host_.HandleKey(id_, TranslateKey(key))) return true;
+  if (!IsCloseKey(key)) return false;
+  RequestClose();
+  return true;
+}
+
+void Window::Place(int viewWidth, int viewHeight) {
+  const Point origin = WindowOrigin(startPosition_, place_, {0, 0, viewWidth, viewHeight}, size_);
+  // A page scrolls only rightwards and down: a block wider than the view starts at its edge.
+  PlaceBlock(block_, std::max(origin.x, 0), std::max(origin.y, 0));
+}
+
+void Window::ActivationChanged(bool active) {
+  if (active) {
+    host_.WindowActivated(id_);
+  } else {
+    host_.WindowDeactivated(id_);
+  }
+}
+
+void Window::Close() {
+  RemoveFromPage();
+  host_.NativeWindowDestroyed(id_);  // the runtime lets go of this object here
+}
+
+}  // namespace runtime::web

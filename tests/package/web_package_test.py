@@ -1,0 +1,57 @@
+#!/usr/bin/python3
+"""The web download: a zip named for the version holding the page, one self-contained file that
+opens from disk (its script and wasm inside, nothing fetched), and a read-me in Chinese and
+English."""
+import os
+import sys
+import tempfile
+import unittest
+import zipfile
+
+sys.dont_write_bytecode = True
+from packages import make_packages  # noqa: E402
+
+PAGE = "code-extractor.html"
+# The page's size as promised: under 300 KB, uncompressed.
+MOST_BYTES = 300 * 1024
+
+
+class WebZip(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.TemporaryDirectory()
+        cls.addClassCleanup(cls.work.cleanup)
+        made = make_packages(cls.work.name, ["ZIP"])
+        assert len(made) == 1, f"packages made: {made}"
+        cls.zip_path = made[0]
+        with zipfile.ZipFile(cls.zip_path) as archive:
+            cls.names = archive.namelist()
+            cls.contents = {name: archive.read(name) for name in cls.names}
+
+    def test_name_and_contents(self):
+        self.assertRegex(os.path.basename(self.zip_path),
+                         r"^code-extractor-\d+\.\d+\.\d+-web\.zip$")
+        self.assertEqual(sorted(self.names), ["README.txt", PAGE])
+
+    def test_page_is_one_file_that_needs_nothing_else(self):
+        page = self.contents[PAGE].decode("utf-8")
+        self.assertLess(len(self.contents[PAGE]), MOST_BYTES)
+        self.assertTrue(page.startswith("<!DOCTYPE html>"))
+        # No script, style sheet, picture or wasm file of its own to load: all of it is inline.
+        self.assertNotRegex(page, r"<script[^>]+src=")
+        self.assertNotRegex(page, r"<link[^>]+href=")
+        # The wasm as base64 ("AGFzbQ" is its magic number), compiled from the page itself.
+        self.assertRegex(page, r'"AGFzbQ[A-Za-z0-9+/=]+"')
+        self.assertIn("new WebAssembly.Module(", page)
+
+    def test_readme_is_bilingual(self):
+        readme = self.contents["README.txt"]
+        self.assertTrue(readme.startswith(b"\xef\xbb\xbf"), "UTF-8 with a byte order mark")
+        self.assertNotIn(b"\n", readme.replace(b"\r\n", b""), "every line ends in CRLF")
+        text = readme[3:].decode("utf-8")
+        for part in ("中文", "English", PAGE, "Esc", "重新启动", "Start again"):
+            self.assertIn(part, text)
+
+
+if __name__ == "__main__":
+    unittest.main()

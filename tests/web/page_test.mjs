@@ -1,0 +1,199 @@
+// The built page opened from disk in a real browser, as a user opens it, driven through the
+// browser's own input path (Chromium through its DevTools protocol, Firefox ESR through
+// WebDriver BiDi):
+//   node page_test.mjs --browser B --page code-extractor.html --failing-page failing_app.html
+//     the window (title, icon, client area), every button clicked with the mouse and the
+//     display box read back, Escape's end and the page's line, starting again, a failure report
+//   node page_test.mjs --browser B --page code-extractor.html --linux build/linux/code-extractor
+//       --artifacts DIR
+//     the client area's pixels against the Linux program's (exit 77, skipped, without it)
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { fileAddress, launch } from "./browsers.mjs";
+import { expectedTexts } from "./hint_texts.mjs";
+import { differingPixels, readPng, strayInk } from "./pixels.mjs";
+
+const HERE = path.dirname(fileURLToPath(import.meta.url));
+const TITLE = "Vellumire 代码提取器（VANTO论坛）（制作人：Orvane）（版本：0.1）";
+const CLIENT = { width: 669, height: 206 };
+const VIEW = { width: 1024, height: 768 };
+const SKIPPED = 77;
+
+// The buttons by their captions, names and rectangles in the client area, as
+// tests/process/harness/layout.py has them.
+const BUTTONS = [
+  ["常用暴击直", "Button4", 0, 32, 64, 120],
+  ["让小怪掉4级强化石", "Button3", 64, 32, 64, 120],
+  ["悟空技能翻倍代码", "Button2", 128, 32, 64, 120],
+  ["让小怪...化石补充", "Button8", 192, 32, 64, 120],
+  ["虎丸进化代码", "Button6", 256, 32, 64, 120],
+  ["无限使用法宝代码", "Button7", 320, 32, 64, 120],
+  ["VANTO论坛官方群", "Button9", 384, 32, 144, 40],
+  ["作者QQ", "Button11", 528, 32, 144, 40],
+  ["VANTO论坛网址", "Button10", 0, 152, 672, 48],
+];
+
+const args = {};
+for (let i = 2; i + 1 < process.argv.length; i += 2) {
+  args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
+}
+
+// A fresh tab, the only one, with the page's messages and errors kept.
+async function open(browser, file, beforeStart = null) {
+  const page = await browser.newPage();
+  for (const other of await browser.pages()) if (other !== page) await other.close();
+  const seen = { console: [], errors: [], dialogs: [], requests: [] };
+  page.on("request", (request) => seen.requests.push(request.url()));
+  page.on("console", (message) => seen.console.push(message.text()));
+  page.on("pageerror", (error) => seen.errors.push(error.message));
+  page.on("dialog", async (dialog) => {
+    seen.dialogs.push(dialog.message());
+    await dialog.accept();
+  });
+  if (beforeStart) await page.evaluateOnNewDocument(beforeStart);
+  await page.goto(fileAddress(file));
+  return { page, seen };
+}
+
+async function clientArea(page) {
+  const handle = await page.waitForSelector("div[role=group]", { visible: true });
+  return handle.evaluate((block) => {
+    const r = block.getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  });
+}
+
+const displayBox = (page) => page.$eval("input[aria-label='编辑框1']", (box) => box.value);
+const focusedName = (page) =>
+  page.evaluate(() => {
+    const e = document.activeElement;
+    return e.getAttribute("aria-label") || e.textContent;
+  });
+
+async function checkPage(browser) {
+  const { page, seen } = await open(browser, args.page);
+  const area = await clientArea(page);
+  assert.equal(await page.title(), TITLE);
+  assert.deepEqual([area.width, area.height], [CLIENT.width, CLIENT.height]);
+  assert.deepEqual([area.x, area.y], [Math.trunc((VIEW.width - 669) / 2),
+                                      Math.trunc((VIEW.height - 206) / 2)]);
+  assert.equal(await page.$$eval("link[rel=icon]", (links) => links.length), 2);
+  assert.equal(await focusedName(page), "编辑框1");
+
+  const texts = expectedTexts();
+  for (const [caption, name, left, top, width, height] of BUTTONS) {
+    await page.mouse.click(area.x + left + width / 2, area.y + top + height / 2);
+    assert.equal(await displayBox(page), texts[name], `${name} (${caption}) clicked`);
+    assert.equal(await focusedName(page), caption, `${name} has the focus after its click`);
+  }
+
+  // Escape ends the program: the window goes, the page says so, with the exit status.
+  await page.keyboard.press("Escape");
+  const ended = await page.waitForSelector(".ended");
+  assert.equal(await ended.evaluate((line) => line.dataset.status), "0");
+  assert.equal(await page.$("div[role=group]"), null);
+  assert.equal(await page.$$eval("link[rel=icon]", (links) => links.length), 0);
+  assert.notEqual(await page.title(), TITLE);
+
+  // A new copy starts from the line's button, with its window as the first had it.
+  await page.click(".ended button");
+  await clientArea(page);
+  assert.equal(await page.$(".ended"), null);
+  assert.equal(await page.title(), TITLE);
+  assert.equal(await focusedName(page), "编辑框1");
+  assert.equal(await displayBox(page), "");
+  assert.deepEqual(seen.errors, []);
+  // One file: the page asked for nothing but itself and its own data addresses. (Firefox's
+  // WebDriver BiDi reports no request for a file address, the page's own included; Chromium's
+  // protocol reports them all.)
+  const elsewhere = seen.requests.filter((url) => url !== fileAddress(args.page) &&
+                                                  !url.startsWith("data:"));
+  assert.deepEqual(elsewhere, []);
+  if (args.browser === "chromium") assert.ok(seen.requests.includes(fileAddress(args.page)));
+  await page.close();
+}
+
+// The failing program's page, its start-up routine given a window that is not in its
+// description: one message box naming it, then the page's line with the failure's status.
+async function checkFailure(browser) {
+  const { page, seen } = await open(browser, args["failing-page"], () => {
+    // The program reads its case from its environment, which a page has not: it is set here,
+    // in the program's preRun, through the page's start of the program.
+    let factory;
+    Object.defineProperty(window, "CodeExtractor", {
+      configurable: true,
+      set(made) {
+        factory = made;
+      },
+      get() {
+        return (module) => factory(Object.assign(module, {
+          preRun: [(program) => { program.ENV.FAILING_CASE = "unknown-window"; }],
+        }));
+      },
+    });
+  });
+  const ended = await page.waitForSelector(".ended");
+  assert.equal(await ended.evaluate((line) => line.dataset.status), "4294967295");
+  assert.equal(seen.dialogs.length, 1, `message boxes: ${JSON.stringify(seen.dialogs)}`);
+  assert.match(seen.dialogs[0], /0x52020009/);
+  assert.ok(seen.console.includes("Initialize"), seen.console.join("\n"));
+  assert.ok(!seen.console.includes("Finalize"), "the end routine does not run after a failure");
+  assert.deepEqual(seen.errors, []);
+  await page.close();
+}
+
+// The client area against the Linux program's, pixel by pixel.
+async function checkLook(browser, name) {
+  if (!args.linux || !fs.existsSync(args.linux)) {
+    console.log(`skipped: no Linux program at ${args.linux} (build the linux preset first)`);
+    process.exit(SKIPPED);
+  }
+  const artifacts = args.artifacts ?? ".";
+  const linuxShot = path.join(artifacts, "linux-client-area.png");
+  const webShot = path.join(artifacts, `web-client-area-${name}.png`);
+  const made = spawnSync("/usr/bin/python3", [path.join(HERE, "linux_client_area.py"), args.linux,
+                                             linuxShot], { stdio: "inherit", timeout: 90_000 });
+  assert.equal(made.status, 0, "the Linux program's client area could not be taken");
+  const { page } = await open(browser, args.page);
+  const area = await clientArea(page);
+  await page.screenshot({ path: webShot, clip: area });
+  await page.close();
+
+  const linux = readPng(linuxShot);
+  const web = readPng(webShot);
+  assert.deepEqual([web.width, web.height], [linux.width, linux.height]);
+  const total = web.width * web.height;
+  const exact = differingPixels(linux, web);
+  const clearly = differingPixels(linux, web, 24);
+  const linuxInkAlone = strayInk(linux, web, 2);
+  const webInkAlone = strayInk(web, linux, 2);
+  console.log(`${name}: ${exact} of ${total} pixels differ at all, ${clearly} by more than 24 ` +
+              `levels; ${(100 * linuxInkAlone).toFixed(1)} % of the Linux program's text and ` +
+              `edges have none of the page's within 2 pixels, ${(100 * webInkAlone).toFixed(1)} ` +
+              `% of the page's none of the Linux program's (${linuxShot}, ${webShot})`);
+  // Every text and edge of the Linux program's window stands in the page too, near enough:
+  // a missing or misplaced control, or a blank page, leaves most of them alone.
+  assert.ok(linuxInkAlone < 0.25, "the page lacks much of what the Linux program draws");
+}
+
+const name = args.browser;
+const { browser, close } = await launch(name, VIEW);
+let failed = false;
+try {
+  if (args.linux !== undefined) {
+    await checkLook(browser, name);
+  } else {
+    await checkPage(browser);
+    await checkFailure(browser);
+  }
+  console.log(`${name}: passed`);
+} catch (error) {
+  failed = true;
+  console.log(`${name}: ${error.stack || error}`);
+} finally {
+  await close();
+}
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,198 @@
+// The test driver over the web binding, in the page in a real browser: each action is asked of
+// the browser's runner outside (run_in_browser.mjs), which gives it through the browser's own
+// input path as trusted events, while the tests wait with the page given back to the browser.
+#include <emscripten.h>
+
+#include <stdexcept>
+
+#include "runtime/web/binding.h"
+#include "runtime/web/button.h"
+#include "runtime/web/control.h"
+#include "runtime/web/edit_box.h"
+#include "runtime/web/elements.h"
+#include "runtime/web/window.h"
+#include "tests/driver/driver.h"
+
+namespace driver {
+namespace {
+
+// clang-format off
+// Asks the runner for an input; the page resumes the tests once it has been given.
+EM_JS(void, AskForInput, (const char* kind, const char* key, int modifiers, int x, int y,
+                          const char* text, int textLength), {
+  const held = [];
+  if (modifiers & 1) held.push("ctrl");
+  if (modifiers & 2) held.push("alt");
+  if (modifiers & 4) held.push("shift");
+  const request = {kind: UTF8ToString(kind), key: UTF8ToString(key), modifiers: held, x: x, y: y,
+                   text: UTF8ToString(text, textLength)};
+  window.codeExtractorInput(request).then(function() { Module.dom.resume(0); },
+                                          function(e) { console.log("input failed: " + e); Module.dom.resume(1); });
+});
+
+// Resumes the tests once what the page's events have queued has run.
+EM_JS(void, AskToSettle, (), {
+  setTimeout(function() { setTimeout(function() { Module.dom.resume(0); }, 0); }, 0);
+});
+
+EM_JS(void, ElementRect, (int handle, int* rect), {
+  const box = Module.dom.get(handle).getBoundingClientRect();
+  HEAP32.set([Math.round(box.left), Math.round(box.top), Math.round(box.width),
+              Math.round(box.height)], rect >> 2);
+});
+// clang-format on
+
+const char* KeyName(Key key) {
+  switch (key) {
+    case Key::Tab:
+      return "Tab";
+    case Key::Enter:
+      return "Enter";
+    case Key::Escape:
+      return "Escape";
+    case Key::F1:
+      return "F1";
+    case Key::F4:
+      return "F4";
+    case Key::Space:
+      return " ";
+    case Key::Left:
+      return "ArrowLeft";
+    case Key::Right:
+      return "ArrowRight";
+    case Key::Home:
+      return "Home";
+    case Key::End:
+      return "End";
+    case Key::Character:
+    case Key::KeypadDigit:
+      break;
+  }
+  return "";
+}
+
+// The key by the code of its place on a US keyboard, as the runner names keys.
+std::string KeyCode(Key key, char character) {
+  if (key == Key::KeypadDigit) return std::string("Numpad") + character;
+  if (key != Key::Character) return KeyName(key);
+  if (character >= 'a' && character <= 'z') {
+    return std::string("Key") + static_cast<char>(character - 'a' + 'A');
+  }
+  if (character >= '0' && character <= '9') return std::string("Digit") + character;
+  return std::string(1, character);
+}
+
+std::string ToUtf8(const std::u16string& text) {
+  std::string utf8;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    }
+    if (c < 0x80) {
+      utf8 += static_cast<char>(c);
+    } else if (c < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      utf8 += static_cast<char>(0xE0 | (c >> 12));
+      utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      utf8 += static_cast<char>(0xF0 | (c >> 18));
+      utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return utf8;
+}
+
+class WebDriver final : public BindingDriver<runtime::web::WebBinding> {
+ public:
+  using BindingDriver::BindingDriver;
+  ~WebDriver() override {
+    runtime().EndProgram();
+    ProcessEvents();
+  }
+
+  void Click(runtime::UnitId unit) override {
+    const Rect r = rect(unit);
+    Ask("click", "", {}, r.left + r.width / 2, r.top + r.height / 2, "");
+  }
+
+  void PressMouseAt(runtime::UnitId unit, int x, int y) override {
+    const Rect r = rect(unit);
+    Ask("click", "", {}, r.left + x, r.top + y, "");
+  }
+
+  void Press(Key key, runtime::Modifiers modifiers, char character) override {
+    Ask("key", KeyCode(key, character).c_str(), modifiers, 0, 0, "");
+  }
+
+  void Type(const std::string& utf8) override { Ask("type", "", {}, 0, 0, utf8); }
+
+  void Paste(const std::string& utf8) override { Ask("paste", "", {}, 0, 0, utf8); }
+  // The page's inputs hold what the Windows edit control holds.
+  std::size_t LongestLine() const override { return runtime::NativeEditBox::kMaxCharacters; }
+
+  void ProcessEvents() override {
+    AskToSettle();
+    runtime::web::elements::WaitForPage();
+  }
+
+  void SwitchAwayAndBack() override { Ask("switch", "", {}, 0, 0, ""); }
+
+  std::string ShownText(runtime::UnitId unit) override {
+    runtime::web::Control& shown = control(unit);
+    if (auto* box = dynamic_cast<runtime::web::EditBox*>(&shown)) return codec_.ToGbk(box->Value());
+    if (auto* button = dynamic_cast<runtime::web::Button*>(&shown)) {
+      return codec_.ToGbk(button->Caption());
+    }
+    return {};
+  }
+
+  std::string ShownUtf8(runtime::UnitId unit) override {
+    auto* box = dynamic_cast<runtime::web::EditBox*>(&control(unit));
+    return box != nullptr ? ToUtf8(box->Value()) : std::string();
+  }
+
+ private:
+  struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+  };
+
+  void Ask(const char* kind, const char* key, runtime::Modifiers modifiers, int x, int y,
+           const std::string& text) {
+    const int held = (modifiers.ctrl ? 1 : 0) | (modifiers.alt ? 2 : 0) | (modifiers.shift ? 4 : 0);
+    AskForInput(kind, key, held, x, y, text.data(), static_cast<int>(text.size()));
+    if (runtime::web::elements::WaitForPage() != 0) throw std::runtime_error("the input failed");
+    ProcessEvents();
+  }
+
+  runtime::web::Control& control(runtime::UnitId unit) {
+    auto* c = dynamic_cast<runtime::web::Control*>(runtime().LoadedControl(window_, unit));
+    if (c == nullptr) throw std::logic_error("no such control");
+    return *c;
+  }
+
+  Rect rect(runtime::UnitId unit) {
+    int values[4] = {};
+    ElementRect(control(unit).Element(), values);
+    return {values[0], values[1], values[2], values[3]};
+  }
+
+  runtime::web::TextCodec codec_;
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> Driver::Create(const runtime::ApplicationDescription& description) {
+  return std::make_unique<WebDriver>(description);
+}
+
+}  // namespace driver
