@@ -50,29 +50,12 @@ EM_JS(void, CopyCaption, (int handle, char16_t* out), {
 });
 // clang-format on
 
-// The caption's place across and down the button, as the flexible box's alignments: a code
-// beyond the named ones centres it.
-const char* FlexPlace(HorizontalAlignment across) {
-  switch (across) {
-    case HorizontalAlignment::Left:
-      return "flex-start";
-    case HorizontalAlignment::Right:
-      return "flex-end";
-    case HorizontalAlignment::Centre:
-      break;
-  }
-  return "center";
-}
-
-const char* FlexPlace(VerticalAlignment down) {
-  switch (down) {
-    case VerticalAlignment::Top:
-      return "flex-start";
-    case VerticalAlignment::Bottom:
-      return "flex-end";
-    case VerticalAlignment::Middle:
-      break;
-  }
+// The caption's place along one of the button's axes as the flexible box's alignment, from the
+// axis's setting and its codes for the start and the end: any other code centres it.
+template <typename Alignment>
+const char* FlexPlace(Alignment alignment, Alignment start, Alignment end) {
+  if (alignment == start) return "flex-start";
+  if (alignment == end) return "flex-end";
   return "center";
 }
 
@@ -82,7 +65,10 @@ Button::Button(Window& owner, const RegisteredUnit& unit, int parent) : Control(
   const auto& settings = unit.settings<ButtonSettings>();
   const std::u16string caption = owner.Codec().FromGbk(settings.caption);
   Adopt(MakeButton(this, caption.data(), static_cast<int>(caption.size()),
-                   FlexPlace(settings.horizontalAlignment), FlexPlace(settings.verticalAlignment),
+                   FlexPlace(settings.horizontalAlignment, HorizontalAlignment::Left,
+                             HorizontalAlignment::Right),
+                   FlexPlace(settings.verticalAlignment, VerticalAlignment::Top,
+                             VerticalAlignment::Bottom),
                    TextAlign(settings.horizontalAlignment, "center")),
         parent, *unit.description);
 }

@@ -11,6 +11,18 @@ void Driver::Load(runtime::WindowId window) {
   }
 }
 
+bool Driver::WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    ProcessEvents();
+    if (condition()) return true;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    AwaitNews(left);
+  }
+}
+
 std::optional<runtime::UnitId> Driver::Focused() {
   runtime::NativeWindow* window = inspector().LoadedNativeWindow(window_);
   runtime::NativeControl* focused = window != nullptr ? window->FocusedControl() : nullptr;

@@ -86,9 +86,7 @@ class Driver {
   virtual void ProcessEvents() = 0;
   // Handles events until `condition` holds; false when it does not within `limit`.
   bool WaitUntil(const std::function<bool()>& condition,
-                 std::chrono::milliseconds limit = kWaitLimit) {
-    return HandleEventsUntil(condition, limit);
-  }
+                 std::chrono::milliseconds limit = kWaitLimit);
   // Takes the activation away from the window and gives it back; returns once the window is
   // active again.
   virtual void SwitchAwayAndBack() = 0;
@@ -108,8 +106,9 @@ class Driver {
   const std::vector<std::string>& failures() const { return failures_; }
 
  protected:
-  virtual bool HandleEventsUntil(const std::function<bool()>& condition,
-                                 std::chrono::milliseconds limit) = 0;
+  // Gives the window system a moment, `atMost` at the longest, for news from outside the process
+  // (a window's activation) to arrive; handles nothing itself.
+  virtual void AwaitNews(std::chrono::milliseconds atMost) = 0;
 
   std::vector<std::string> failures_;
   runtime::WindowId window_ = 0;

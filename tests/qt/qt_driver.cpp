@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <stdexcept>
 
 #include "runtime/qt/binding.h"
@@ -131,15 +132,8 @@ class QtDriver final : public BindingDriver<runtime::qt::QtBinding> {
     } while (dispatcher->processEvents(QEventLoop::AllEvents));
   }
 
-  bool HandleEventsUntil(const std::function<bool()>& condition,
-                         std::chrono::milliseconds limit) override {
-    const QDeadlineTimer deadline(limit.count());
-    for (;;) {
-      ProcessEvents();
-      if (condition()) return true;
-      if (deadline.hasExpired()) return false;
-      QTest::qSleep(5);
-    }
+  void AwaitNews(std::chrono::milliseconds atMost) override {
+    QTest::qSleep(static_cast<int>(std::min<long long>(atMost.count(), 5)));
   }
 
   void SwitchAwayAndBack() override {

@@ -3,8 +3,8 @@
 // input path as trusted events, while the tests wait with the page given back to the browser.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <chrono>
-#include <functional>
 #include <stdexcept>
 
 #include "runtime/web/binding.h"
@@ -159,18 +159,11 @@ class WebDriver final : public BindingDriver<runtime::web::WebBinding> {
     } while (runtime::web::elements::WaitForPage() != 0);
   }
 
-  // Between rounds the page is given back to the browser for a moment: news from the browser
-  // (the tab's focus) comes in its own time.
-  bool HandleEventsUntil(const std::function<bool()>& condition,
-                         std::chrono::milliseconds limit) override {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-      ProcessEvents();
-      if (condition()) return true;
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      AskToWake(5);
-      runtime::web::elements::WaitForPage();
-    }
+  // The page is given back to the browser for a moment: news from the browser (the tab's focus)
+  // comes in its own time.
+  void AwaitNews(std::chrono::milliseconds atMost) override {
+    AskToWake(static_cast<int>(std::min<long long>(atMost.count(), 5)));
+    runtime::web::elements::WaitForPage();
   }
 
   void SwitchAwayAndBack() override {

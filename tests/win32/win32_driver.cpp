@@ -145,21 +145,12 @@ class Win32Driver final : public BindingDriver<runtime::win32::Win32Binding> {
 
   void ProcessEvents() override { Pump(); }
 
-  // Between rounds the thread waits for a message to arrive, or a moment: news from the system
-  // (activation, through the window server) comes in its own time.
-  bool HandleEventsUntil(const std::function<bool()>& condition,
-                         std::chrono::milliseconds limit) override {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-      Pump();
-      if (condition()) return true;
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0) return false;
-      MsgWaitForMultipleObjectsEx(0, nullptr,
-                                  static_cast<DWORD>(std::min<long long>(left.count(), 20)),
-                                  QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    }
+  // The thread waits for a message to arrive, or a moment: news from the system (activation,
+  // through the window server) comes in its own time.
+  void AwaitNews(std::chrono::milliseconds atMost) override {
+    MsgWaitForMultipleObjectsEx(0, nullptr,
+                                static_cast<DWORD>(std::min<long long>(atMost.count(), 20)),
+                                QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   }
 
   void SwitchAwayAndBack() override {
