@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "app/hint_buttons.h"
-#include "runtime/description_check.h"
 
 namespace app {
 namespace {
@@ -25,9 +24,9 @@ constexpr WindowSettings kMainWindowSettings{
 // 编辑框2 carries a complete block at the kind's defaults; 编辑框1 carries none.
 constexpr EditBoxSettings kEditBox2Settings{};
 
-// A button's one binding: its Click event to its routine.
+// A button's event routines: its Click event to its routine.
 template <Routine routine>
-constexpr runtime::EventBinding kClick[] = {{.event = runtime::event::kClick, .routine = routine}};
+constexpr runtime::EventRoutine kClick[] = {{.event = runtime::event::kClick, .routine = routine}};
 
 // The nine buttons' settings differ only in caption; the rest is the kind's default.
 constexpr SettingsRecord Caption(runtime::Text caption) {
@@ -52,63 +51,63 @@ constexpr UnitDescription kMainWindowUnits[] = {
      .name = "按钮11",
      .geometry = {.left = 528, .top = 32, .width = 144, .height = 40},
      .tabStop = true,
-     .bindings = kClick<&Button11Click>,
+     .routines = kClick<&Button11Click>,
      .settings = Caption("作者QQ")},
     {.id = kButton10,
      .kind = Kind::Button,
      .name = "按钮10",
      .geometry = {.left = 0, .top = 152, .width = 672, .height = 48},
      .tabStop = true,
-     .bindings = kClick<&Button10Click>,
+     .routines = kClick<&Button10Click>,
      .settings = Caption("VANTO论坛网址")},
     {.id = kButton9,
      .kind = Kind::Button,
      .name = "按钮9",
      .geometry = {.left = 384, .top = 32, .width = 144, .height = 40},
      .tabStop = true,
-     .bindings = kClick<&Button9Click>,
+     .routines = kClick<&Button9Click>,
      .settings = Caption("VANTO论坛官方群")},
     {.id = kButton8,
      .kind = Kind::Button,
      .name = "按钮8",
      .geometry = {.left = 192, .top = 32, .width = 64, .height = 120},
      .tabStop = true,
-     .bindings = kClick<&Button8Click>,
+     .routines = kClick<&Button8Click>,
      .settings = Caption("让小怪...化石补充")},
     {.id = kButton7,
      .kind = Kind::Button,
      .name = "按钮7",
      .geometry = {.left = 320, .top = 32, .width = 64, .height = 120},
      .tabStop = true,
-     .bindings = kClick<&Button7Click>,
+     .routines = kClick<&Button7Click>,
      .settings = Caption("无限使用法宝代码")},
     {.id = kButton6,
      .kind = Kind::Button,
      .name = "按钮6",
      .geometry = {.left = 256, .top = 32, .width = 64, .height = 120},
      .tabStop = true,
-     .bindings = kClick<&Button6Click>,
+     .routines = kClick<&Button6Click>,
      .settings = Caption("虎丸进化代码")},
     {.id = kButton4,
      .kind = Kind::Button,
      .name = "按钮4",
      .geometry = {.left = 0, .top = 32, .width = 64, .height = 120},
      .tabStop = true,
-     .bindings = kClick<&Button4Click>,
+     .routines = kClick<&Button4Click>,
      .settings = Caption("常用暴击直")},
     {.id = kButton3,
      .kind = Kind::Button,
      .name = "按钮3",
      .geometry = {.left = 64, .top = 32, .width = 64, .height = 120},
      .tabStop = true,
-     .bindings = kClick<&Button3Click>,
+     .routines = kClick<&Button3Click>,
      .settings = Caption("让小怪掉4级强化石")},
     {.id = kButton2,
      .kind = Kind::Button,
      .name = "按钮2",
      .geometry = {.left = 128, .top = 32, .width = 64, .height = 120},
      .tabStop = true,
-     .bindings = kClick<&Button2Click>,
+     .routines = kClick<&Button2Click>,
      .settings = Caption("悟空技能翻倍代码")},
     {.id = kEditBox1,
      .kind = Kind::EditBox,

@@ -1,8 +1,7 @@
 // Identifiers of the main window and its controls, and the application's window description.
 #pragma once
 
-#include "runtime/description.h"
-#include "runtime/ids.h"
+#include "runtime/application.h"
 
 namespace app {
 

@@ -1,11 +1,12 @@
-// The door between an application and the runtime: what the application provides, and the
-// runtime's operations it calls. An application includes this header and nothing else of the
-// runtime.
+// The door between an application and the runtime: what the application provides, the window
+// description's types and its build-time check (runtime/description_check.h), and the runtime's
+// operations it calls. An application includes this header and nothing else of the runtime.
 #pragma once
 
 #include <cstdint>
 
 #include "runtime/description.h"
+#include "runtime/description_check.h"
 #include "runtime/ids.h"
 
 // Provided by the application: its start-up routine, which the runtime calls once on the UI
@@ -16,7 +17,8 @@ const runtime::ApplicationDescription& ApplicationWindows();
 namespace runtime {
 
 // Provided by the runtime. None returns after a failure: the runtime reports it and ends the
-// process.
+// process. Called before the runtime starts or after it has ended, each reports that on stderr
+// and ends the process with the failure status.
 void InitRuntime();
 void SetEndRoutine(Routine routine);
 void LoadStartupWindow(WindowId window);

@@ -1,18 +1,36 @@
-// What the platform-free runtime and a window-system binding ask of each other. One binding is
-// compiled into a program; it creates native windows and controls of one kind at a time and
-// reports native events to the runtime through Host. The runtime walks the window description.
+// The seam between the platform-free core and a window-system binding. One binding is compiled
+// into a program; its process start makes its Binding and hands it to RunApplication
+// (runtime/process.h), which makes the runtime and runs the application.
+//
+// The core reads the window description into its registry and builds a window by walking it: it
+// asks the Binding for the top-level window (MakeWindow), then the NativeWindow for one control
+// of one kind at a time, last unit first (MakeControl); it stacks the controls (PlaceBelow), shows
+// them and the window, and gives the focus (TakeFocus). The binding reports what happens natively
+// through Host: key presses before a control sees them, clicks, focus changes, text changes,
+// activation and the window's end. Calls go both ways on the UI thread only.
+//
+// Failure: every operation that can fail gives a Result (runtime/result.h), its value or a
+// Failure whose message says why in words the failure report can show; the core puts it in the
+// report and ends the process. A binding neither shows a failure nor ends the process itself
+// except through ShowFailure and EndProcess, which the core calls.
+//
+// What a binding holds: one file per control kind (edit_box, button), each with the class of its
+// control, and in its window a table from kind to the function that makes each (ControlMaker
+// rows, looked up by FindMaker in MakeControl).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "runtime/ids.h"
 #include "runtime/keys.h"
+#include "runtime/kinds.h"
 #include "runtime/registry.h"
+#include "runtime/result.h"
 
 namespace runtime {
 
@@ -22,7 +40,7 @@ class Host {
   // A key press aimed at the window or one of its controls, before the control sees it; true
   // when the window's key rules used it up.
   virtual bool HandleKey(WindowId window, const KeyPress& key) = 0;
-  // An event of the control (or of the window, unit 0) for the routine bound to it.
+  // An event of the control (or of the window, unit 0) for its routine in the description.
   virtual void DeliverEvent(WindowId window, UnitId unit, int event) = 0;
   // A control has gained or lost the keyboard focus.
   virtual void ControlFocusChanged(WindowId window, UnitId unit, bool gained) = 0;
@@ -52,8 +70,8 @@ class NativeEditBox {
   // Replaces the whole text by the GBK text without reporting the replacement itself, then
   // reports one change (not by the user) through the box's own change handler. Afterwards the
   // caret stands before the first character, nothing is selected and the start of the text is
-  // in view. Gives false, changing nothing, for a text of more than kMaxCharacters characters.
-  [[nodiscard]] virtual bool WriteContent(std::string_view gbk) = 0;
+  // in view. Fails, changing nothing, for a text of more than kMaxCharacters characters.
+  virtual Result<void> WriteContent(std::string_view gbk) = 0;
   // The text the box shows now, as GBK; characters without a GBK form become "?".
   virtual std::string Text() const = 0;
   virtual Selection CurrentSelection() const = 0;
@@ -62,6 +80,12 @@ class NativeEditBox {
 
  protected:
   ~NativeEditBox() = default;
+
+  // What WriteContent gives for a text of `characters` characters.
+  static Result<void> CheckLength(std::size_t characters) {
+    if (characters <= kMaxCharacters) return {};
+    return Failure{"more than " + std::to_string(kMaxCharacters) + " characters"};
+  }
 };
 
 // Why a control is given the focus: the keyboard moved it there (Tab, Shift+Tab), or the window
@@ -88,9 +112,8 @@ class NativeWindow {
  public:
   virtual ~NativeWindow() = default;
   // Creates the control of the unit, of the unit's kind, hidden, as a child of `parent` (of the
-  // window's client area when null). On failure gives null and says why in `error`.
-  virtual NativeControl* MakeControl(const RegisteredUnit& unit, NativeControl* parent,
-                                     std::string& error) = 0;
+  // window's client area when null), which the core has made before.
+  virtual Result<NativeControl*> MakeControl(const RegisteredUnit& unit, NativeControl* parent) = 0;
   // Every control exists: shows the window in its normal state and activates it.
   virtual void Show() = 0;
   // The control of this window that has the keyboard focus, if any.
@@ -108,18 +131,41 @@ class Binding {
 
   // Creates the top-level window of the window unit, hidden, at its place and size; its
   // controls come one by one through MakeControl. The window reports native events to `host`.
-  // On failure gives null and says why in `error`.
-  virtual std::unique_ptr<NativeWindow> MakeWindow(const RegisteredWindow& window, Host& host,
-                                                   std::string& error) = 0;
+  virtual Result<std::unique_ptr<NativeWindow>> MakeWindow(const RegisteredWindow& window,
+                                                           Host& host) = 0;
 
-  // Takes and dispatches messages until the quit request is taken; gives the quit code. When
-  // the window system fails to give a message, gives nothing and says why in `error`.
-  virtual std::optional<int> RunMessageLoop(std::string& error) = 0;
+  // Takes and dispatches messages until the quit request is taken; gives the quit code. Fails
+  // when the window system gives no message.
+  virtual Result<int> RunMessageLoop() = 0;
   virtual void PostQuit(int code) = 0;
 
   // One message box naming the failure; returns when the user has closed it.
   virtual void ShowFailure(const std::string& message) = 0;
   [[noreturn]] virtual void EndProcess(std::uint32_t status) = 0;
 };
+
+// A row of a binding's table of the controls it makes: the kind, and the binding's function
+// that makes a control of it.
+template <typename Make>
+struct ControlMaker {
+  Kind kind;
+  Make make;
+};
+
+// The function for `kind`; null when the binding makes no control of it.
+template <typename Make>
+constexpr const Make* FindMaker(std::span<const ControlMaker<Make>> makers, Kind kind) {
+  for (const ControlMaker<Make>& maker : makers) {
+    if (maker.kind == kind) return &maker.make;
+  }
+  return nullptr;
+}
+
+// What MakeControl gives for a kind without a row in the binding's table.
+inline Failure NoControlOfKind(Kind kind) {
+  if (kind == Kind::Window) return {"a window cannot be a control"};
+  return {"the window system binding makes no control of the " + std::string(KindName(kind)) +
+          " kind"};
+}
 
 }  // namespace runtime

@@ -28,17 +28,7 @@ struct DescriptionCheck {
 
 constexpr bool SettingsMatchKind(const SettingsRecord& record, Kind kind) {
   if (record.format == 0 || record.format > kSettingsFormat) return false;
-  switch (record.values.index()) {
-    case 0:
-      return true;
-    case 1:
-      return kind == Kind::Window;
-    case 2:
-      return kind == Kind::EditBox;
-    case 3:
-      return kind == Kind::Button;
-  }
-  return false;
+  return HoldsSettingsOf(record.values, kind);
 }
 
 constexpr const UnitDescription* FindUnit(const WindowDescription& window, UnitId id) {
@@ -48,8 +38,8 @@ constexpr const UnitDescription* FindUnit(const WindowDescription& window, UnitI
   return nullptr;
 }
 
-// The unit whose bindings serve `unit`: EventSource is followed while it names an existing unit
-// of the same kind. Returns nullptr when the chain loops.
+// The unit whose event routines serve `unit`: EventSource is followed while it names an existing
+// unit of the same kind. Returns nullptr when the chain loops.
 constexpr const UnitDescription* EventSourceEnd(const WindowDescription& window,
                                                 const UnitDescription& unit) {
   const UnitDescription* current = &unit;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/ids.h"
+#include "runtime/kinds.h"
 
 namespace runtime {
 

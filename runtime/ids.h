@@ -1,4 +1,4 @@
-// Identifiers, kinds, property and event numbers shared by the runtime and the application.
+// Identifiers, property and event numbers shared by the runtime and the application.
 #pragma once
 
 #include <cstdint>
@@ -10,29 +10,6 @@ using UnitId = std::uint32_t;
 
 // Unit identifier that stands for the window itself in event delivery.
 inline constexpr UnitId kWindowItself = 0;
-
-enum class Kind : std::uint16_t {
-  Window = 1,
-  EditBox = 2,
-  Button = 3,
-};
-
-// Number of numbered properties of each kind (common ones included).
-constexpr int PropertyCount(Kind kind) {
-  switch (kind) {
-    case Kind::Window:
-      return 32;
-    case Kind::EditBox:
-      return 29;
-    case Kind::Button:
-      return 14;
-  }
-  return 0;
-}
-
-constexpr bool IsKnownKind(Kind kind) { return PropertyCount(kind) != 0; }
-
-constexpr bool TakesFocus(Kind kind) { return kind == Kind::EditBox || kind == Kind::Button; }
 
 // Properties 0..7 are common to every kind.
 namespace property {

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "runtime/ids.h"
+#include "runtime/kinds.h"
 
 namespace runtime {
 

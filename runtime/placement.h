@@ -1,6 +1,8 @@
 // Where a window opens, from its settings, the monitor it opens on and the frame around it.
 #pragma once
 
+#include "runtime/settings.h"
+
 namespace runtime {
 
 struct Point {
@@ -47,11 +49,11 @@ constexpr Point CentredOrigin(const Area& monitor, Size outer) {
           monitor.y + (monitor.height - outer.height) / 2};
 }
 
-// The outer rectangle's top-left. StartPosition 1 centres on the monitor; any other value keeps
-// the stored Left/Top (minimised and maximised windows are placed there before the window
+// The outer rectangle's top-left. Centred centres it on the monitor; any other start position
+// keeps the stored Left/Top (minimised and maximised windows are placed there before the window
 // system changes their state).
-constexpr Point WindowOrigin(int startPosition, Point stored, const Area& monitor, Size outer) {
-  if (startPosition == 1) return CentredOrigin(monitor, outer);
+constexpr Point WindowOrigin(StartPosition start, Point stored, const Area& monitor, Size outer) {
+  if (start == StartPosition::Centred) return CentredOrigin(monitor, outer);
   return stored;
 }
 

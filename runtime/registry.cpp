@@ -3,25 +3,6 @@
 #include "runtime/hex_id.h"
 
 namespace runtime {
-namespace {
-
-ResolvedSettings Resolve(const UnitDescription& unit) {
-  const auto& values = unit.settings.values;
-  switch (unit.kind) {
-    case Kind::Window:
-      if (const auto* s = std::get_if<WindowSettings>(&values)) return *s;
-      return WindowSettings{};
-    case Kind::EditBox:
-      if (const auto* s = std::get_if<EditBoxSettings>(&values)) return *s;
-      return EditBoxSettings{};
-    case Kind::Button:
-      if (const auto* s = std::get_if<ButtonSettings>(&values)) return *s;
-      return ButtonSettings{};
-  }
-  return WindowSettings{};
-}
-
-}  // namespace
 
 const RegisteredUnit* RegisteredWindow::unit(UnitId id) const {
   if (id == kWindowItself) return &units.front();
@@ -31,15 +12,16 @@ const RegisteredUnit* RegisteredWindow::unit(UnitId id) const {
   return nullptr;
 }
 
-std::variant<Registry, DescriptionCheck> Registry::Read(const ApplicationDescription& description) {
+Result<Registry> Registry::Read(const ApplicationDescription& description) {
   const DescriptionCheck check = CheckDescription(description);
-  if (!check.ok()) return check;
+  if (!check.ok()) return Failure{DescribeProblem(check)};
   Registry registry;
   for (const WindowDescription& window : description.windows) {
     RegisteredWindow& entry = registry.windows_.emplace_back();
     entry.id = window.id;
     for (const UnitDescription& unit : window.units) {
-      entry.units.push_back({&unit, Resolve(unit), EventSourceEnd(window, unit)});
+      entry.units.push_back(
+          {&unit, ResolveSettings(unit.settings.values, unit.kind), EventSourceEnd(window, unit)});
     }
   }
   return registry;
@@ -52,12 +34,12 @@ const RegisteredWindow* Registry::window(WindowId id) const {
   return nullptr;
 }
 
-Routine Registry::binding(WindowId windowId, UnitId unitId, int event) const {
+Routine Registry::routineFor(WindowId windowId, UnitId unitId, int event) const {
   const RegisteredWindow* w = window(windowId);
   const RegisteredUnit* u = w ? w->unit(unitId) : nullptr;
   if (u == nullptr) return nullptr;
-  for (const EventBinding& b : u->bindingsOf->bindings) {
-    if (b.event == event) return b.routine;
+  for (const EventRoutine& r : u->routinesOf->routines) {
+    if (r.event == event) return r.routine;
   }
   return nullptr;
 }

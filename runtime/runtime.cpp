@@ -12,16 +12,13 @@ namespace runtime {
 
 Runtime* Runtime::current_ = nullptr;
 
-namespace {
-
-std::string PropertyProblem(const RegisteredUnit& unit, int property, const char* problem) {
+std::string Runtime::PropertyProblem(const RegisteredUnit& unit, int property,
+                                     const char* problem) {
   const std::string_view name = PropertyName(unit.kind(), property);
   return "Property " + std::to_string(property) +
          (name.empty() ? "" : " (" + std::string(name) + ")") + " of the " +
          std::string(KindName(unit.kind())) + " " + HexId(unit.id()) + " " + problem + ".";
 }
-
-}  // namespace
 
 Runtime::Runtime(Binding& binding, const ApplicationDescription& description)
     : binding_(binding), description_(description) {
@@ -33,13 +30,20 @@ Runtime::~Runtime() {
   if (current_ == this) current_ = nullptr;
 }
 
-Runtime& Runtime::Current() { return *current_; }
+Runtime& Runtime::Current(std::string_view operation) {
+  if (current_ == nullptr) {
+    FailWithoutWindow(std::string(operation) +
+                      " was called while the program has no runtime: before its start or after "
+                      "its end.");
+  }
+  return *current_;
+}
 
 void Runtime::InitRuntime() {
   binding_.EnterProgramFolder();
-  auto read = Registry::Read(description_);
-  if (auto* problem = std::get_if<DescriptionCheck>(&read)) Fail(DescribeProblem(*problem));
-  registry_.emplace(std::move(std::get<Registry>(read)));
+  Result<Registry> read = Registry::Read(description_);
+  if (!read) Fail(read.message());
+  registry_.emplace(std::move(*read));
 }
 
 void Runtime::SetEndRoutine(Routine routine) { endRoutine_ = routine; }
@@ -51,9 +55,9 @@ void Runtime::LoadStartupWindow(WindowId window) {
   }
   LoadedWindow& loaded = loaded_[window];
   loaded.registered = registered;
-  std::string error;
-  loaded.native = binding_.MakeWindow(*registered, *this, error);
-  if (!loaded.native) Fail("The window " + HexId(window) + " cannot be created: " + error);
+  Result<std::unique_ptr<NativeWindow>> made = binding_.MakeWindow(*registered, *this);
+  if (!made) Fail("The window " + HexId(window) + " cannot be created: " + made.message());
+  loaded.native = std::move(*made);
   BuildControls(loaded);
   if (registered->windowUnit().description->visible) {
     loaded.native->Show();
@@ -75,12 +79,13 @@ void Runtime::BuildControls(LoadedWindow& loaded) {
       }
       parent = found->second;
     }
-    std::string error;
-    NativeControl* control = loaded.native->MakeControl(unit, parent, error);
-    if (control == nullptr) Fail("The control " + HexId(u.id) + " cannot be created: " + error);
-    loaded.controls[u.id] = control;
+    Result<NativeControl*> control = loaded.native->MakeControl(unit, parent);
+    if (!control) Fail("The control " + HexId(u.id) + " cannot be created: " + control.message());
+    loaded.controls[u.id] = *control;
     // The initial text is given to the native box at creation; its exact bytes are kept.
-    if (unit.kind() == Kind::EditBox) loaded.written[u.id] = std::string(unit.editBox().content);
+    if (const auto* box = unit.settingsIf<EditBoxSettings>()) {
+      loaded.written[u.id] = std::string(box->content);
+    }
   }
   // Stacking order, top to bottom among siblings, is description order.
   std::map<UnitId, NativeControl*> lowestOf;  // by parent
@@ -98,15 +103,14 @@ void Runtime::BuildControls(LoadedWindow& loaded) {
 void Runtime::RunMessageLoop() {
   loopEntered_ = true;
   if (loaded_.empty()) return;
-  std::string error;
-  const std::optional<int> quitCode = binding_.RunMessageLoop(error);
-  if (!quitCode) Fail("The message loop failed: " + error);
+  const Result<int> quitCode = binding_.RunMessageLoop();
+  if (!quitCode) Fail("The message loop failed: " + quitCode.message());
   quitCode_ = *quitCode;
 }
 
 void Runtime::DeliverEvent(WindowId window, UnitId unit, int event) {
   if (ending_ || !registry_) return;
-  if (Routine routine = registry_->binding(window, unit, event)) routine();
+  if (Routine routine = registry_->routineFor(window, unit, event)) routine();
 }
 
 void Runtime::WriteProperty(WindowId window, UnitId control, int property, int /*element*/,
@@ -120,46 +124,11 @@ void Runtime::WriteProperty(WindowId window, UnitId control, int property, int /
   const char* text = value != 0 ? reinterpret_cast<const char*>(value) : "";
   std::optional<std::string>& written = loaded.written[control];
   written = std::string(text);
-  if (!box.WriteContent(*written)) {
+  if (const Result<void> done = box.WriteContent(*written); !done) {
     written.reset();
     Fail("The text of " + std::to_string(std::strlen(text)) + " bytes is too long for the " +
-         "edit box " + HexId(control) + ".");
+         "edit box " + HexId(control) + ": " + done.message() + ".");
   }
-}
-
-std::string Runtime::ReadText(WindowId window, UnitId control, int property) {
-  LoadedWindow& loaded = LoadedOrFail(window);
-  const RegisteredUnit& unit = ControlOrFail(loaded, control);
-  if (unit.kind() == Kind::EditBox && property == property::edit_box::kContent) {
-    NativeEditBox& box = EditBoxOrFail(loaded, control);
-    const std::optional<std::string>& written = loaded.written[control];
-    return written ? *written : box.Text();
-  }
-  Fail(PropertyProblem(unit, property, "cannot be read as a text"));
-}
-
-int Runtime::ReadInteger(WindowId window, UnitId control, int property) {
-  LoadedWindow& loaded = LoadedOrFail(window);
-  const RegisteredUnit& unit = ControlOrFail(loaded, control);
-  const Geometry& g = unit.description->geometry;
-  switch (property) {
-    case property::kLeft:
-      return g.left;
-    case property::kTop:
-      return g.top;
-    case property::kWidth:
-      return g.width;
-    case property::kHeight:
-      return g.height;
-    default:
-      break;
-  }
-  if (unit.kind() == Kind::EditBox) {
-    const Selection selection = EditBoxOrFail(loaded, control).CurrentSelection();
-    if (property == property::edit_box::kSelStart) return selection.start;
-    if (property == property::edit_box::kSelLength) return selection.length;
-  }
-  Fail(PropertyProblem(unit, property, "cannot be read as a number"));
 }
 
 std::uint32_t Runtime::EndProgram() {
@@ -185,28 +154,15 @@ bool Runtime::HandleKey(WindowId window, const KeyPress& key) {
   if (loaded == nullptr) return false;
   const RegisteredWindow& registered = *loaded->registered;
 
-  std::optional<FocusedControl> focused;
-  if (NativeControl* control = loaded->native->FocusedControl()) {
-    if (const RegisteredUnit* unit = registered.unit(control->Unit());
-        unit != nullptr && unit->id() != kWindowItself) {
-      FocusedControl& f = focused.emplace();
-      f.id = unit->id();
-      f.kind = unit->kind();
-      f.enabled = !unit->description->disabled;
-      if (unit->kind() == Kind::EditBox) {
-        f.wantsEnter = unit->editBox().multiLine && unit->editBox().inputMode != 1;
-      } else if (unit->kind() == Kind::Button) {
-        f.defaultButton = unit->button().buttonType == 1;
-      }
-    }
-  }
+  const std::optional<FocusedControl> focused = FocusedForKeys(*loaded);
   std::vector<KeyButton> buttons;
   for (const RegisteredUnit& unit : registered.units) {
-    if (unit.kind() != Kind::Button) continue;
-    buttons.push_back({unit.id(), unit.description->visible, !unit.description->disabled,
-                       unit.button().buttonType == 1, unit.button().caption});
+    if (const auto* button = unit.settingsIf<ButtonSettings>()) {
+      buttons.push_back({unit.id(), unit.description->visible, !unit.description->disabled,
+                         button->buttonType == ButtonType::Default, button->caption});
+    }
   }
-  const WindowSettings& settings = registered.windowUnit().window();
+  const WindowSettings& settings = registered.settings();
   const KeyDecision decision =
       RouteKey(key, {settings.escapeCloses, settings.enterMovesFocus, settings.f1OpensHelp},
                focused, buttons);
@@ -232,6 +188,20 @@ bool Runtime::HandleKey(WindowId window, const KeyPress& key) {
       break;
   }
   return decision.consumed();
+}
+
+std::optional<FocusedControl> Runtime::FocusedForKeys(const LoadedWindow& loaded) const {
+  NativeControl* control = loaded.native->FocusedControl();
+  const RegisteredUnit* unit = control ? loaded.registered->unit(control->Unit()) : nullptr;
+  if (unit == nullptr || unit->id() == kWindowItself) return std::nullopt;
+  FocusedControl focused{
+      .id = unit->id(), .kind = unit->kind(), .enabled = !unit->description->disabled};
+  if (const auto* box = unit->settingsIf<EditBoxSettings>()) {
+    focused.wantsEnter = box->multiLine && box->inputMode != InputMode::ReadOnly;
+  } else if (const auto* button = unit->settingsIf<ButtonSettings>()) {
+    focused.defaultButton = button->buttonType == ButtonType::Default;
+  }
+  return focused;
 }
 
 void Runtime::ControlFocusChanged(WindowId window, UnitId unit, bool gained) {
@@ -275,18 +245,6 @@ void Runtime::NativeWindowDestroyed(WindowId window) {
 
 void Runtime::CheckQuitRule() {
   if (loaded_.empty() && loopEntered_) binding_.PostQuit(0);
-}
-
-NativeWindow* Runtime::LoadedNativeWindow(WindowId window) {
-  LoadedWindow* loaded = Find(window);
-  return loaded != nullptr ? loaded->native.get() : nullptr;
-}
-
-NativeControl* Runtime::LoadedControl(WindowId window, UnitId unit) {
-  LoadedWindow* loaded = Find(window);
-  if (loaded == nullptr) return nullptr;
-  const auto it = loaded->controls.find(unit);
-  return it != loaded->controls.end() ? it->second : nullptr;
 }
 
 std::vector<FocusUnit> Runtime::FocusUnits(const LoadedWindow& loaded) const {
@@ -339,16 +297,19 @@ NativeEditBox& Runtime::EditBoxOrFail(LoadedWindow& loaded, UnitId control) {
   return *box;
 }
 
-void InitRuntime() { Runtime::Current().InitRuntime(); }
-void SetEndRoutine(Routine routine) { Runtime::Current().SetEndRoutine(routine); }
-void LoadStartupWindow(WindowId window) { Runtime::Current().LoadStartupWindow(window); }
-void RunMessageLoop() { Runtime::Current().RunMessageLoop(); }
+void InitRuntime() { Runtime::Current("InitRuntime").InitRuntime(); }
+void SetEndRoutine(Routine routine) { Runtime::Current("SetEndRoutine").SetEndRoutine(routine); }
+void LoadStartupWindow(WindowId window) {
+  Runtime::Current("LoadStartupWindow").LoadStartupWindow(window);
+}
+void RunMessageLoop() { Runtime::Current("RunMessageLoop").RunMessageLoop(); }
 void DeliverEvent(WindowId window, UnitId unit, int event) {
-  Runtime::Current().DeliverEvent(window, unit, event);
+  Runtime::Current("DeliverEvent").DeliverEvent(window, unit, event);
 }
 void WriteProperty(WindowId window, UnitId control, int property, int element, std::uintptr_t value,
                    std::uint32_t valueHigh) {
-  Runtime::Current().WriteProperty(window, control, property, element, value, valueHigh);
+  Runtime::Current("WriteProperty")
+      .WriteProperty(window, control, property, element, value, valueHigh);
 }
 
 }  // namespace runtime

@@ -1,6 +1,7 @@
-// The control runtime: window registry, loaded windows, event delivery, property access, the
-// message loop and the end of the program. Platform-free; a Binding does the native work and
-// reports back through Host.
+// The control runtime: the registry it reads the description into (runtime/registry.h), loaded
+// windows and their build, event delivery, property writes, the message loop and the end of the
+// program. Platform-free; a Binding does the native work and reports back through Host. What
+// tests read of it is in runtime/inspector.h.
 #pragma once
 
 #include <cstdint>
@@ -8,17 +9,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/binding.h"
 #include "runtime/description.h"
+#include "runtime/failure.h"
 #include "runtime/focus.h"
 #include "runtime/keys.h"
 #include "runtime/registry.h"
 
 namespace runtime {
-
-inline constexpr std::uint32_t kFailureExitStatus = 0xFFFFFFFF;
 
 class Runtime final : public Host {
  public:
@@ -27,8 +28,10 @@ class Runtime final : public Host {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  // The program's one runtime; exists from process start to process end.
-  static Runtime& Current();
+  // The program's one runtime, which exists from process start to process end. Asked for
+  // outside that time, by the application's `operation`, there is none: the failure report
+  // then goes to stderr (FailWithoutWindow).
+  static Runtime& Current(std::string_view operation);
 
   // Operations the application calls (runtime/application.h).
   void InitRuntime();
@@ -38,8 +41,6 @@ class Runtime final : public Host {
   void DeliverEvent(WindowId window, UnitId unit, int event) override;
   void WriteProperty(WindowId window, UnitId control, int property, int element,
                      std::uintptr_t value, std::uint32_t valueHigh);
-  std::string ReadText(WindowId window, UnitId control, int property);
-  int ReadInteger(WindowId window, UnitId control, int property);
 
   // The normal end once StartUp has returned; gives the process exit status.
   std::uint32_t EndProgram();
@@ -54,14 +55,9 @@ class Runtime final : public Host {
   void WindowDeactivated(WindowId window) override;
   void NativeWindowDestroyed(WindowId window) override;
 
-  bool Ending() const { return ending_; }
-  bool LoopEntered() const { return loopEntered_; }
-  bool HasEndRoutine() const { return endRoutine_ != nullptr; }
-  NativeWindow* LoadedNativeWindow(WindowId window);
-  // The native control of a loaded window's unit, if it has one.
-  NativeControl* LoadedControl(WindowId window, UnitId unit);
-
  private:
+  friend class Inspector;
+
   struct LoadedWindow {
     const RegisteredWindow* registered = nullptr;
     std::unique_ptr<NativeWindow> native;
@@ -77,12 +73,15 @@ class Runtime final : public Host {
   // and shows the visible ones.
   void BuildControls(LoadedWindow& loaded);
   std::vector<FocusUnit> FocusUnits(const LoadedWindow& loaded) const;
+  std::optional<FocusedControl> FocusedForKeys(const LoadedWindow& loaded) const;
   void Focus(LoadedWindow& loaded, UnitId unit, FocusCause cause);
   LoadedWindow* Find(WindowId window);
   LoadedWindow& LoadedOrFail(WindowId window);
   const RegisteredUnit& ControlOrFail(const LoadedWindow& loaded, UnitId control);
   NativeEditBox& EditBoxOrFail(LoadedWindow& loaded, UnitId control);
   void CheckQuitRule();
+  // "Property 10 (Border) of the Button 0x16000003 cannot be written."
+  static std::string PropertyProblem(const RegisteredUnit& unit, int property, const char* problem);
 
   Binding& binding_;
   const ApplicationDescription& description_;

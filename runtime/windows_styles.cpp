@@ -4,14 +4,14 @@ namespace runtime::win32 {
 
 NativeStyle WindowStyle(const WindowSettings& s, bool disabled) {
   NativeStyle out;
-  if (s.border != 0) {
+  if (s.border != WindowBorder::None) {
     const bool hasTitle = s.title != nullptr && s.title[0] != '\0';
     // The caption bits include the dialog frame; without a caption the frame stands alone.
     out.style |= (hasTitle || s.controlBox) ? style::kCaption : style::kDialogFrame;
     if (s.controlBox) out.style |= style::kSysMenu;
-    if (s.border == 1 || s.border == 3 || s.border == 5) out.style |= style::kThickFrame;
-    if (s.border == 3 || s.border == 4) out.exStyle |= style::kExToolWindow;
-    if (s.border == 5 || s.border == 6) out.exStyle |= style::kExClientEdge;
+    if (IsSizing(s.border)) out.style |= style::kThickFrame;
+    if (HasToolWindowCaption(s.border)) out.exStyle |= style::kExToolWindow;
+    if (HasClientEdge(s.border)) out.exStyle |= style::kExClientEdge;
   }
   if (s.maxButton) out.style |= style::kMaximizeBox;
   if (s.minButton) out.style |= style::kMinimizeBox;
@@ -25,37 +25,38 @@ EditBoxStyle ComputeEditBoxStyle(const EditBoxSettings& s, bool disabled, bool t
   if (!s.hideSelection) st |= style::kEditNoHideSel;
   if (s.multiLine) {
     st |= style::kEditMultiLine | style::kEditAutoVScroll | style::kEditWantReturn;
-    if (s.scrollBars == 1 || s.scrollBars == 3) st |= style::kEditAutoHScroll | style::kHScroll;
-    if (s.scrollBars == 2 || s.scrollBars == 3) st |= style::kVScroll;
+    if (HasHorizontal(s.scrollBars)) st |= style::kEditAutoHScroll | style::kHScroll;
+    if (HasVertical(s.scrollBars)) st |= style::kVScroll;
   } else {
     st |= style::kEditAutoHScroll;
   }
-  if (s.horizontalAlignment == 1) st |= style::kEditCenter;
-  if (s.horizontalAlignment == 2) st |= style::kEditRight;
-  if (s.inputMode == 1) st |= style::kEditReadOnly;
-  if (s.inputMode == 2) st |= style::kEditPassword;
-  if (s.caseConversion == 1) st |= style::kEditLowerCase;
-  if (s.caseConversion == 2) st |= style::kEditUpperCase;
+  if (s.horizontalAlignment == HorizontalAlignment::Centre) st |= style::kEditCenter;
+  if (s.horizontalAlignment == HorizontalAlignment::Right) st |= style::kEditRight;
+  if (s.inputMode == InputMode::ReadOnly) st |= style::kEditReadOnly;
+  if (s.inputMode == InputMode::Password) st |= style::kEditPassword;
+  if (s.caseConversion == CaseConversion::ToLower) st |= style::kEditLowerCase;
+  if (s.caseConversion == CaseConversion::ToUpper) st |= style::kEditUpperCase;
   if (disabled) st |= style::kDisabled;
   if (tabStop) st |= style::kTabStop;
 
   NativeStyle edge;
   switch (s.border) {
-    case 1:
+    case EditBoxBorder::Sunken:
       edge.exStyle = style::kExClientEdge;
       break;
-    case 2:
+    case EditBoxBorder::Raised:
       edge.exStyle = style::kExDialogModalFrame;
       break;
-    case 3:
+    case EditBoxBorder::Thin:
       edge.exStyle = style::kExStaticEdge;
       break;
-    case 4:
+    case EditBoxBorder::SunkenAndRaised:
       edge.exStyle = style::kExClientEdge | style::kExDialogModalFrame;
       break;
-    case 5:
+    case EditBoxBorder::Line:
       edge.style = style::kBorder;
       break;
+    case EditBoxBorder::None:
     default:
       break;
   }
@@ -65,13 +66,14 @@ EditBoxStyle ComputeEditBoxStyle(const EditBoxSettings& s, bool disabled, bool t
 std::uint32_t ComputeButtonStyle(const ButtonSettings& s, bool disabled, bool tabStop, bool hasIcon,
                                  bool hasBitmap) {
   std::uint32_t st = style::kChild | style::kClipSiblings | style::kButtonMultiLine;
-  st |= s.buttonType == 1 ? style::kButtonDefPush : style::kButtonPush;
-  st |= s.horizontalAlignment == 0   ? style::kButtonLeft
-        : s.horizontalAlignment == 1 ? style::kButtonCenter
-                                     : style::kButtonRight;
-  st |= s.verticalAlignment == 0   ? style::kButtonTop
-        : s.verticalAlignment == 1 ? style::kButtonVCenter
-                                   : style::kButtonBottom;
+  st |= s.buttonType == ButtonType::Default ? style::kButtonDefPush : style::kButtonPush;
+  // A code beyond the named ones places the caption right, or at the bottom.
+  st |= s.horizontalAlignment == HorizontalAlignment::Left     ? style::kButtonLeft
+        : s.horizontalAlignment == HorizontalAlignment::Centre ? style::kButtonCenter
+                                                               : style::kButtonRight;
+  st |= s.verticalAlignment == VerticalAlignment::Top      ? style::kButtonTop
+        : s.verticalAlignment == VerticalAlignment::Middle ? style::kButtonVCenter
+                                                           : style::kButtonBottom;
   if (hasIcon) {
     st |= style::kButtonIcon;
   } else if (hasBitmap) {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "runtime/description.h"
+#include "runtime/settings.h"
 
 namespace runtime::win32 {
 

@@ -63,6 +63,33 @@ wait_for_window() {
   return 1
 }
 
+# Waits until window $1 is drawn and still, at most $2 seconds: of more than one colour (a window
+# not drawn yet is of one), and two pictures of it in a row differing in no more pixels than a
+# blinking caret takes. Returns 1 at the deadline.
+CARET_PIXELS=64
+wait_for_drawn_window() {
+  local deadline=$((SECONDS + $2)) pictures changed found=1
+  pictures=$(mktemp -d)
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    if ! import -window "$1" "$pictures/now.png" 2>/dev/null; then
+      sleep 0.1
+      continue
+    fi
+    if [ -f "$pictures/before.png" ] && [ "$(identify -format %k "$pictures/now.png")" -gt 1 ]; then
+      # The count of differing pixels; anything else (pictures of two sizes) is no count.
+      changed=$(compare -metric AE "$pictures/before.png" "$pictures/now.png" null: 2>&1) || true
+      changed=${changed%% *}
+      if [[ "$changed" =~ ^[0-9]+$ ]] && [ "$changed" -le "$CARET_PIXELS" ]; then
+        found=0
+        break
+      fi
+    fi
+    mv "$pictures/now.png" "$pictures/before.png"
+  done
+  rm -rf "$pictures"
+  return "$found"
+}
+
 # Waits at most $2 seconds for process $1, a child of this shell, to end; sets EXIT_STATUS.
 # Returns 1, leaving the process running, at the deadline.
 wait_for_exit() {

@@ -13,9 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "runtime/failure.h"
 #include "runtime/qt/font_check.h"
 #include "runtime/qt/window.h"
-#include "runtime/runtime.h"
 
 namespace runtime::qt {
 namespace {
@@ -37,19 +37,7 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-// The failure report's line on stderr, the same wherever it is shown.
-void WriteFailureLine(const std::string& message) {
-  std::fprintf(stderr, "code-extractor: %s\n", message.c_str());
-  std::fflush(stderr);
-}
-
 }  // namespace
-
-void FailBeforeWindowSystem(const std::string& message) {
-  WriteFailureLine(message);
-  std::fflush(nullptr);
-  std::_Exit(static_cast<int>(kFailureExitStatus));
-}
 
 QtBinding::QtBinding() : icon_(ProgramIcon()) {
   // The edit boxes' menus speak in the windows' font: its pixel size is scaled with the windows
@@ -77,20 +65,21 @@ void QtBinding::EnterProgramFolder() {
   std::filesystem::current_path(program.parent_path(), error);
 }
 
-std::unique_ptr<NativeWindow> QtBinding::MakeWindow(const RegisteredWindow& window, Host& host,
-                                                    std::string&) {
+Result<std::unique_ptr<NativeWindow>> QtBinding::MakeWindow(const RegisteredWindow& window,
+                                                            Host& host) {
   auto made = std::make_unique<Window>(window, host, codec_, icon_, DefaultGuiFont());
   if (!fontsChecked_) {
     fontsChecked_ = true;
     CheckFontsFor(*made->Widget());
   }
-  return made;
+  return std::unique_ptr<NativeWindow>(std::move(made));
 }
 
-std::optional<int> QtBinding::RunMessageLoop(std::string&) { return QApplication::exec(); }
+Result<int> QtBinding::RunMessageLoop() { return QApplication::exec(); }
 
 void QtBinding::PostQuit(int code) { QCoreApplication::exit(code); }
 
+// The report's line goes to stderr too, as where no window can show it.
 void QtBinding::ShowFailure(const std::string& message) {
   WriteFailureLine(message);
   QMessageBox box(QMessageBox::Critical, QStringLiteral("code-extractor"),

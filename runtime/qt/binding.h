@@ -17,9 +17,9 @@ class QtBinding : public Binding {
   ~QtBinding() override;
 
   void EnterProgramFolder() override;
-  std::unique_ptr<NativeWindow> MakeWindow(const RegisteredWindow& window, Host& host,
-                                           std::string& error) override;
-  std::optional<int> RunMessageLoop(std::string& error) override;
+  Result<std::unique_ptr<NativeWindow>> MakeWindow(const RegisteredWindow& window,
+                                                   Host& host) override;
+  Result<int> RunMessageLoop() override;
   void PostQuit(int code) override;
   void ShowFailure(const std::string& message) override;
   [[noreturn]] void EndProcess(std::uint32_t status) override;
@@ -36,9 +36,5 @@ class QtBinding : public Binding {
   // The fonts are checked against the first window's title, once.
   bool fontsChecked_ = false;
 };
-
-// The failure report where no window can be shown, before the toolkit is up: the report's line
-// on stderr, then the end of the process with the failure exit status, running nothing more.
-[[noreturn]] void FailBeforeWindowSystem(const std::string& message);
 
 }  // namespace runtime::qt

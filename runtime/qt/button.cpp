@@ -6,34 +6,31 @@
 namespace runtime::qt {
 namespace {
 
+// A code beyond the named ones places the caption right, or at the bottom, as on Windows.
 int AlignmentFlags(const ButtonSettings& settings) {
-  const int across = settings.horizontalAlignment == 0   ? Qt::AlignLeft
-                     : settings.horizontalAlignment == 1 ? Qt::AlignHCenter
-                                                         : Qt::AlignRight;
-  const int down = settings.verticalAlignment == 0   ? Qt::AlignTop
-                   : settings.verticalAlignment == 1 ? Qt::AlignVCenter
-                                                     : Qt::AlignBottom;
+  const int across = settings.horizontalAlignment == HorizontalAlignment::Left ? Qt::AlignLeft
+                     : settings.horizontalAlignment == HorizontalAlignment::Centre
+                         ? Qt::AlignHCenter
+                         : Qt::AlignRight;
+  const int down = settings.verticalAlignment == VerticalAlignment::Top      ? Qt::AlignTop
+                   : settings.verticalAlignment == VerticalAlignment::Middle ? Qt::AlignVCenter
+                                                                             : Qt::AlignBottom;
   return across | down | Qt::TextWordWrap;
 }
 
 }  // namespace
 
-Button::Button(QWidget* parent, Host& host, WindowId window, const RegisteredUnit& unit,
-               TextCodec& codec)
-    : QPushButton(parent),
-      host_(host),
-      window_(window),
-      unit_(unit.id()),
-      caption_(codec.FromGbk(unit.button().caption)),
-      flags_(AlignmentFlags(unit.button())) {
+Button::Button(QWidget* parent, const ControlContext& context, const RegisteredUnit& unit)
+    : Control(parent, context, unit),
+      caption_(context.codec.FromGbk(unit.settings<ButtonSettings>().caption)),
+      flags_(AlignmentFlags(unit.settings<ButtonSettings>())) {
   // The caption is drawn here, not given to the push button: the button would neither wrap it
   // nor leave "&" alone.
   setAccessibleName(caption_);
   setAutoDefault(false);
-  setDefault(unit.button().buttonType == 1);
-  setFocusPolicy(Qt::StrongFocus);
+  setDefault(unit.settings<ButtonSettings>().buttonType == ButtonType::Default);
   connect(this, &QAbstractButton::clicked, this,
-          [this] { host_.DeliverEvent(window_, unit_, event::kClick); });
+          [this] { host_.DeliverEvent(window_, Unit(), event::kClick); });
 }
 
 QRect Button::CaptionArea() const {
@@ -54,16 +51,6 @@ void Button::paintEvent(QPaintEvent*) {
                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
   }
   painter.drawItemText(area, flags_, palette(), isEnabled(), caption_, QPalette::ButtonText);
-}
-
-void Button::focusInEvent(QFocusEvent* event) {
-  QPushButton::focusInEvent(event);
-  host_.ControlFocusChanged(window_, unit_, true);
-}
-
-void Button::focusOutEvent(QFocusEvent* event) {
-  QPushButton::focusOutEvent(event);
-  host_.ControlFocusChanged(window_, unit_, false);
 }
 
 }  // namespace runtime::qt

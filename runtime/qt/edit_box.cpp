@@ -16,30 +16,27 @@
 
 namespace runtime::qt {
 
-EditBox::EditBox(QWidget* parent, Host& host, WindowId window, const RegisteredUnit& unit,
-                 TextCodec& codec)
-    : QLineEdit(parent),
-      host_(host),
-      codec_(codec),
-      window_(window),
-      unit_(unit.id()),
-      hideSelection_(unit.editBox().hideSelection) {
-  const EditBoxSettings& settings = unit.editBox();
+EditBox::EditBox(QWidget* parent, const ControlContext& context, const RegisteredUnit& unit)
+    : Control(parent, context, unit),
+      codec_(context.codec),
+      hideSelection_(unit.settings<EditBoxSettings>().hideSelection) {
+  const auto& settings = unit.settings<EditBoxSettings>();
   // A screen reader names a box by its name in the description.
   setAccessibleName(codec_.FromGbk(unit.description->name));
-  setFrame(settings.border != 0);
+  setFrame(settings.border != EditBoxBorder::None);
   QPalette colours = palette();
   colours.setColor(QPalette::Text, ToQColor(settings.textColour, colours));
   colours.setColor(QPalette::Base, ToQColor(settings.backColour, colours));
   setPalette(colours);
   setMaxLength(settings.maxLength > 0 ? std::min(settings.maxLength, kLineLimit)
                                       : kSystemMaxLength);
-  const Qt::Alignment across = settings.horizontalAlignment == 1   ? Qt::AlignHCenter
-                               : settings.horizontalAlignment == 2 ? Qt::AlignRight
+  const Qt::Alignment across =
+      settings.horizontalAlignment == HorizontalAlignment::Centre  ? Qt::AlignHCenter
+      : settings.horizontalAlignment == HorizontalAlignment::Right ? Qt::AlignRight
                                                                    : Qt::AlignLeft;
   setAlignment(across | Qt::AlignVCenter);
-  if (settings.inputMode == 1) setReadOnly(true);
-  if (settings.inputMode == 2) setEchoMode(QLineEdit::Password);
+  if (settings.inputMode == InputMode::ReadOnly) setReadOnly(true);
+  if (settings.inputMode == InputMode::Password) setEchoMode(QLineEdit::Password);
   setText(codec_.FromGbk(settings.content));
   setSelection(settings.selStart, settings.selLength);
   if (settings.selLength == 0) setCursorPosition(settings.selStart);
@@ -49,9 +46,9 @@ EditBox::EditBox(QWidget* parent, Host& host, WindowId window, const RegisteredU
   });
 }
 
-bool EditBox::WriteContent(std::string_view gbk) {
+Result<void> EditBox::WriteContent(std::string_view gbk) {
   const QString text = codec_.FromGbk(gbk);
-  if (static_cast<std::size_t>(text.size()) > kMaxCharacters) return false;
+  if (Result<void> fits = CheckLength(static_cast<std::size_t>(text.size())); !fits) return fits;
   // A written text is never cut by the typing limit.
   if (text.size() > maxLength()) setMaxLength(static_cast<int>(text.size()));
   kept_.reset();
@@ -61,7 +58,7 @@ bool EditBox::WriteContent(std::string_view gbk) {
   deselect();
   home(false);
   Changed(false);
-  return true;
+  return {};
 }
 
 std::string EditBox::Text() const { return codec_.ToGbk(text()); }
@@ -87,7 +84,7 @@ void EditBox::Changed(bool byUser) {
   // Text that arrives while the focus is away (an input method committing the composition that
   // losing the focus cut short) leaves the caret after it, and the focus comes back there.
   if (byUser && kept_) kept_ = CurrentCaret();
-  host_.EditBoxChanged(window_, unit_, byUser);
+  host_.EditBoxChanged(window_, Unit(), byUser);
 }
 
 void EditBox::OpenContextMenu() {
@@ -166,7 +163,6 @@ void EditBox::focusInEvent(QFocusEvent* event) {
   QFocusEvent plain(QEvent::FocusIn, byKeyboard ? Qt::OtherFocusReason : reason);
   QLineEdit::focusInEvent(&plain);
   if (const std::optional<Caret> caret = std::exchange(kept_, std::nullopt)) Restore(*caret);
-  host_.ControlFocusChanged(window_, unit_, true);
 }
 
 // Losing the focus keeps the selection: hidden until the focus comes back, or left in view where
@@ -183,7 +179,6 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
       Restore(before);
     }
   }
-  host_.ControlFocusChanged(window_, unit_, false);
 }
 
 void EditBox::PasteFrom(QClipboard::Mode mode) {

@@ -1,5 +1,5 @@
 // An edit box of the EditBox kind on the toolkit's line edit: its settings, its one-line
-// layout, its change and focus reports, and the quiet replacement of its text by a write.
+// layout, its change reports, and the quiet replacement of its text by a write.
 #pragma once
 
 #include <QClipboard>
@@ -8,14 +8,13 @@
 
 #include "runtime/binding.h"
 #include "runtime/one_line.h"
-#include "runtime/qt/focus.h"
+#include "runtime/qt/control.h"
 #include "runtime/qt/paste_source.h"
-#include "runtime/qt/stacking.h"
 #include "runtime/qt/text_codec.h"
 
 namespace runtime::qt {
 
-class EditBox final : public QLineEdit, public NativeControl, public NativeEditBox {
+class EditBox final : public Control<QLineEdit>, public NativeEditBox {
  public:
   // The most characters the toolkit's line edit holds while it still answers at once: it lays the
   // whole line out again on every change and keeps an undo step per character, about 100 bytes
@@ -25,17 +24,12 @@ class EditBox final : public QLineEdit, public NativeControl, public NativeEditB
   // The most characters a user may type where the settings leave it to the window system.
   static constexpr int kSystemMaxLength = kLineLimit;
 
-  EditBox(QWidget* parent, Host& host, WindowId window, const RegisteredUnit& unit,
-          TextCodec& codec);
+  EditBox(QWidget* parent, const ControlContext& context, const RegisteredUnit& unit);
 
-  UnitId Unit() const override { return unit_; }
-  void PlaceBelow(NativeControl* above) override { PlaceWidgetBelow(*this, above); }
-  void Show() override { show(); }
-  void TakeFocus(FocusCause cause) override { GiveWidgetFocus(*this, cause); }
   void OpenContextMenu() override;
   NativeEditBox* AsEditBox() override { return this; }
 
-  bool WriteContent(std::string_view gbk) override;
+  Result<void> WriteContent(std::string_view gbk) override;
   std::string Text() const override;
   Selection CurrentSelection() const override;
   void SelectAll() override { selectAll(); }
@@ -79,10 +73,7 @@ class EditBox final : public QLineEdit, public NativeControl, public NativeEditB
   void ApplyOneLineLayout();
   bool InBand(const QPointF& point) const;
 
-  Host& host_;
   TextCodec& codec_;
-  WindowId window_;
-  UnitId unit_;
   bool hideSelection_;
   bool replacing_ = false;  // a write is replacing the text: its own change report follows
   Rect textArea_{};

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "runtime/qt/binding.h"
+#include "runtime/failure.h"
 #include "runtime/qt/platform_choice.h"
 
 namespace runtime::qt {
@@ -108,7 +108,7 @@ void ToolkitStartGuard::GiveUp() {
     const QRegularExpressionMatch match = notFound.match(message.text);
     if (match.hasMatch()) missing.push_back(match.captured(1).toStdString());
   }
-  FailBeforeWindowSystem(NoDisplayMessage(CurrentPlatformEnvironment(), missing));
+  FailWithoutWindow(NoDisplayMessage(CurrentPlatformEnvironment(), missing));
 }
 
 }  // namespace runtime::qt

@@ -12,16 +12,22 @@
 namespace runtime::qt {
 namespace {
 
+// The controls this binding makes: a kind's control is its class, in a file of its own, and a
+// row here.
+constexpr ControlMaker<ControlFactory> kControlMakers[] = {
+    {Kind::EditBox, &MakeControlOf<EditBox>},
+    {Kind::Button, &MakeControlOf<Button>},
+};
+
 // The frame and caption buttons the window's settings ask for.
 Qt::WindowFlags FlagsFor(const WindowSettings& settings) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-  if (settings.border == 0) return flags | Qt::FramelessWindowHint;
-  const bool toolWindow = settings.border == 3 || settings.border == 4;
+  if (settings.border == WindowBorder::None) return flags | Qt::FramelessWindowHint;
   if (*settings.title != '\0' || settings.controlBox) flags |= Qt::WindowTitleHint;
   if (settings.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (settings.minButton) flags |= Qt::WindowMinimizeButtonHint;
   if (settings.maxButton) flags |= Qt::WindowMaximizeButtonHint;
-  if (toolWindow) flags |= Qt::Tool;
+  if (HasToolWindowCaption(settings.border)) flags |= Qt::Tool;
   if (settings.alwaysOnTop) flags |= Qt::WindowStaysOnTopHint;
   return flags;
 }
@@ -32,8 +38,8 @@ WindowWidget::WindowWidget(Host& host, WindowId window) : host_(host), window_(w
   setAttribute(Qt::WA_DeleteOnClose);
 }
 
-void WindowWidget::SetPlace(int startPosition, Point stored, Size client) {
-  startPosition_ = startPosition;
+void WindowWidget::SetPlace(StartPosition start, Point stored, Size client) {
+  start_ = start;
   stored_ = stored;
   client_ = client;
   setFixedSize(client.width, client.height);
@@ -51,9 +57,9 @@ Insets WindowWidget::Frame() const {
 void WindowWidget::Place() {
   placedFor_ = Frame();
   const QRect monitor = QGuiApplication::primaryScreen()->geometry();
-  const Point origin = WindowOrigin(startPosition_, stored_,
-                                    {monitor.x(), monitor.y(), monitor.width(), monitor.height()},
-                                    Around(client_, placedFor_));
+  const Point origin =
+      WindowOrigin(start_, stored_, {monitor.x(), monitor.y(), monitor.width(), monitor.height()},
+                   Around(client_, placedFor_));
   // A top-level widget's position is that of its frame.
   move(origin.x, origin.y);
 }
@@ -130,7 +136,7 @@ void WindowWidget::changeEvent(QEvent* event) {
 Window::Window(const RegisteredWindow& window, Host& host, TextCodec& codec, const QIcon& icon,
                const QFont& font)
     : host_(host), codec_(codec), id_(window.id), widget_(new WindowWidget(host, window.id)) {
-  const WindowSettings& settings = window.windowUnit().window();
+  const WindowSettings& settings = window.settings();
   const UnitDescription& d = *window.windowUnit().description;
   widget_->setWindowFlags(FlagsFor(settings));
   widget_->setWindowTitle(codec_.FromGbk(settings.title));
@@ -157,37 +163,11 @@ Window::~Window() {
   delete widget_;  // null once the user closed it
 }
 
-NativeControl* Window::MakeControl(const RegisteredUnit& unit, NativeControl* parent,
-                                   std::string& error) {
+Result<NativeControl*> Window::MakeControl(const RegisteredUnit& unit, NativeControl* parent) {
+  const ControlFactory* make = FindMaker<ControlFactory>(kControlMakers, unit.kind());
+  if (make == nullptr) return NoControlOfKind(unit.kind());
   QWidget* parentWidget = parent != nullptr ? dynamic_cast<QWidget*>(parent) : widget_.data();
-  QWidget* widget = nullptr;
-  NativeControl* control = nullptr;
-  switch (unit.kind()) {
-    case Kind::EditBox: {
-      auto* box = new EditBox(parentWidget, host_, id_, unit, codec_);
-      widget = box;
-      control = box;
-      break;
-    }
-    case Kind::Button: {
-      auto* button = new Button(parentWidget, host_, id_, unit, codec_);
-      widget = button;
-      control = button;
-      break;
-    }
-    case Kind::Window:
-      error = "a window cannot be a control";
-      return nullptr;
-  }
-  // The control takes the window's font, the default GUI font, from its parent: setting it on
-  // each again would cost a font change apiece.
-  const UnitDescription& u = *unit.description;
-  widget->setGeometry(u.geometry.left, u.geometry.top, u.geometry.width, u.geometry.height);
-  widget->setEnabled(!u.disabled);
-  widget->setFocusPolicy(u.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-  widget->setVisible(false);
-  widget->installEventFilter(widget_);
-  return control;
+  return (*make)(parentWidget, {host_, id_, codec_, *widget_}, unit);
 }
 
 void Window::Show() {

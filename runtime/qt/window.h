@@ -19,8 +19,8 @@ class WindowWidget final : public QWidget {
   WindowWidget(Host& host, WindowId window);
 
   // The client area's fixed size, and where the outer rectangle goes: at `stored`, or centred on
-  // the primary monitor (StartPosition 1), the desktop's frame included once it is known.
-  void SetPlace(int startPosition, Point stored, Size client);
+  // the primary monitor, the desktop's frame included once it is known.
+  void SetPlace(StartPosition start, Point stored, Size client);
 
  protected:
   bool event(QEvent* event) override;
@@ -42,7 +42,7 @@ class WindowWidget final : public QWidget {
 
   Host& host_;
   WindowId window_;
-  int startPosition_ = 1;
+  StartPosition start_ = StartPosition::Centred;
   Point stored_{};
   Size client_{};
   Insets placedFor_{};  // the frame the window was last placed for
@@ -56,8 +56,7 @@ class Window final : public NativeWindow {
   // Closes nothing the user sees twice: the runtime lets go of a window it no longer hears of.
   ~Window() override;
 
-  NativeControl* MakeControl(const RegisteredUnit& unit, NativeControl* parent,
-                             std::string& error) override;
+  Result<NativeControl*> MakeControl(const RegisteredUnit& unit, NativeControl* parent) override;
   void Show() override;
   NativeControl* FocusedControl() const override;
   void RequestClose() override;

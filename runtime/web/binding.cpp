@@ -30,16 +30,13 @@ WebBinding::WebBinding() { elements::SetUp(); }
 
 void WebBinding::EnterProgramFolder() {}
 
-std::unique_ptr<NativeWindow> WebBinding::MakeWindow(const RegisteredWindow& window, Host& host,
-                                                     std::string& error) {
-  if (!codec_.Ok()) {
-    error = "the browser has no GBK decoder";
-    return nullptr;
-  }
-  return std::make_unique<Window>(window, host, codec_);
+Result<std::unique_ptr<NativeWindow>> WebBinding::MakeWindow(const RegisteredWindow& window,
+                                                             Host& host) {
+  if (!codec_.Ok()) return Failure{"the browser has no GBK decoder"};
+  return std::unique_ptr<NativeWindow>(std::make_unique<Window>(window, host, codec_));
 }
 
-std::optional<int> WebBinding::RunMessageLoop(std::string&) { return elements::WaitForPage(); }
+Result<int> WebBinding::RunMessageLoop() { return elements::WaitForPage(); }
 
 void WebBinding::PostQuit(int code) { ResumeWithQuitCode(code); }
 

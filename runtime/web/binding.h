@@ -13,11 +13,11 @@ class WebBinding : public Binding {
 
   // A page has no current directory: nothing to enter.
   void EnterProgramFolder() override;
-  std::unique_ptr<NativeWindow> MakeWindow(const RegisteredWindow& window, Host& host,
-                                           std::string& error) override;
+  Result<std::unique_ptr<NativeWindow>> MakeWindow(const RegisteredWindow& window,
+                                                   Host& host) override;
   // Gives the page back to the browser until the quit request comes; the browser delivers
   // the page's events meanwhile.
-  std::optional<int> RunMessageLoop(std::string& error) override;
+  Result<int> RunMessageLoop() override;
   void PostQuit(int code) override;
   // The browser's own message box.
   void ShowFailure(const std::string& message) override;

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "runtime/web/alignment.h"
 #include "runtime/web/window.h"
 
 extern "C" {
@@ -17,16 +18,15 @@ namespace {
 
 // clang-format off
 EM_JS(int, MakeButton, (Button* control, const char16_t* caption, int captionLength,
-                        int across, int down), {
+                        const char* across, const char* down, const char* textAlign), {
   const button = document.createElement("button");
   button.type = "button";
   button.textContent = Module.dom.text(caption, captionLength);
-  const places = ["flex-start", "center", "flex-end"];
   const style = button.style;
   style.display = "flex";
-  style.justifyContent = places[across] || "center";
-  style.alignItems = places[down] || "center";
-  style.textAlign = ["left", "center", "right"][across] || "center";
+  style.justifyContent = UTF8ToString(across);
+  style.alignItems = UTF8ToString(down);
+  style.textAlign = UTF8ToString(textAlign);
   style.whiteSpace = "normal";
   style.overflowWrap = "anywhere";
   style.padding = "0";
@@ -50,13 +50,26 @@ EM_JS(void, CopyCaption, (int handle, char16_t* out), {
 });
 // clang-format on
 
+// The caption's place along one of the button's axes as the flexible box's alignment, from the
+// axis's setting and its codes for the start and the end: any other code centres it.
+template <typename Alignment>
+const char* FlexPlace(Alignment alignment, Alignment start, Alignment end) {
+  if (alignment == start) return "flex-start";
+  if (alignment == end) return "flex-end";
+  return "center";
+}
+
 }  // namespace
 
 Button::Button(Window& owner, const RegisteredUnit& unit, int parent) : Control(owner, unit) {
-  const ButtonSettings& settings = unit.button();
+  const auto& settings = unit.settings<ButtonSettings>();
   const std::u16string caption = owner.Codec().FromGbk(settings.caption);
   Adopt(MakeButton(this, caption.data(), static_cast<int>(caption.size()),
-                   settings.horizontalAlignment, settings.verticalAlignment),
+                   FlexPlace(settings.horizontalAlignment, HorizontalAlignment::Left,
+                             HorizontalAlignment::Right),
+                   FlexPlace(settings.verticalAlignment, VerticalAlignment::Top,
+                             VerticalAlignment::Bottom),
+                   TextAlign(settings.horizontalAlignment, "center")),
         parent, *unit.description);
 }
 
@@ -66,6 +79,6 @@ std::u16string Button::Caption() const {
   return caption;
 }
 
-void Button::Clicked() { owner_.Reporter().DeliverEvent(owner_.Id(), Unit(), event::kClick); }
+void Button::Clicked() { host_.DeliverEvent(window_, Unit(), event::kClick); }
 
 }  // namespace runtime::web

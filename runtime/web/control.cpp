@@ -35,7 +35,8 @@ EM_JS(void, PlaceElement, (int handle, int parent, Control* control, int left, i
 
 }  // namespace
 
-Control::Control(Window& owner, const RegisteredUnit& unit) : owner_(owner), unit_(unit.id()) {}
+Control::Control(Window& owner, const RegisteredUnit& unit)
+    : host_(owner.host()), window_(owner.Id()), unit_(unit.id()) {}
 
 Control::~Control() {
   if (element_ != 0) elements::Remove(element_);
@@ -56,8 +57,6 @@ void Control::Show() { elements::Show(element_); }
 
 void Control::TakeFocus(FocusCause) { elements::Focus(element_); }
 
-void Control::FocusChanged(bool gained) {
-  owner_.Reporter().ControlFocusChanged(owner_.Id(), unit_, gained);
-}
+void Control::FocusChanged(bool gained) { host_.ControlFocusChanged(window_, unit_, gained); }
 
 }  // namespace runtime::web

@@ -2,6 +2,8 @@
 // rectangle inside its parent, hidden until shown, with its focus changes reported.
 #pragma once
 
+#include <memory>
+
 #include "runtime/binding.h"
 
 namespace runtime::web {
@@ -36,11 +38,24 @@ class Control : public NativeControl {
   // the unit's rectangle, with the unit's Disabled setting, and listens for its focus changes.
   void Adopt(int element, int parent, const UnitDescription& unit);
 
-  Window& owner_;
+  Host& host_;
+  const WindowId window_;
 
  private:
   UnitId unit_;
   int element_ = 0;
 };
+
+// Makes the unit's control and its element, a child of the element `parent`: a row of the
+// window's table of the controls the binding makes.
+using ControlFactory = Result<std::unique_ptr<Control>> (*)(Window& owner,
+                                                            const RegisteredUnit& unit, int parent);
+
+// The factory of a control class, which makes its element as it is made.
+template <typename ControlClass>
+Result<std::unique_ptr<Control>> MakeControlOf(Window& owner, const RegisteredUnit& unit,
+                                               int parent) {
+  return std::unique_ptr<Control>(std::make_unique<ControlClass>(owner, unit, parent));
+}
 
 }  // namespace runtime::web

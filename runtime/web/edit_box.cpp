@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "runtime/web/alignment.h"
 #include "runtime/web/colours.h"
 #include "runtime/web/window.h"
 
@@ -22,12 +23,12 @@ namespace {
 
 // clang-format off
 EM_JS(int, MakeInput, (const char16_t* name, int nameLength, const char16_t* content,
-                       int contentLength, int selectionStart, int selectionEnd, int border,
+                       int contentLength, int selectionStart, int selectionEnd, int edge,
                        const char* textColour, const char* backColour, int maxLength,
-                       int alignment, int inputMode), {
+                       const char* textAlign, int password, int readOnly), {
   const input = document.createElement("input");
-  input.type = inputMode === 2 ? "password" : "text";
-  input.readOnly = inputMode === 1;
+  input.type = password ? "password" : "text";
+  input.readOnly = readOnly !== 0;
   input.value = Module.dom.text(content, contentLength);
   input.maxLength = maxLength;
   input.setSelectionRange(selectionStart, selectionEnd);
@@ -38,8 +39,8 @@ EM_JS(int, MakeInput, (const char16_t* name, int nameLength, const char16_t* con
   const style = input.style;
   style.color = UTF8ToString(textColour);
   style.backgroundColor = UTF8ToString(backColour);
-  style.textAlign = ["left", "center", "right"][alignment] || "left";
-  if (border === 0) style.border = "none";
+  style.textAlign = UTF8ToString(textAlign);
+  if (!edge) style.border = "none";
   return Module.dom.add(input);
 });
 
@@ -109,16 +110,20 @@ EM_JS(void, ReadSelection, (int handle, int* startAndEnd), {
 
 EditBox::EditBox(Window& owner, const RegisteredUnit& unit, int parent)
     : Control(owner, unit), codec_(owner.Codec()) {
-  const EditBoxSettings& settings = unit.editBox();
+  const auto& settings = unit.settings<EditBoxSettings>();
   const std::u16string name = codec_.FromGbk(unit.description->name);
   const std::u16string content = codec_.FromGbk(settings.content);
   const int maxLength =
       settings.maxLength > 0 ? settings.maxLength : static_cast<int>(kMaxCharacters);
+  // The modes beyond the named ones take any text.
+  const bool password = settings.inputMode == InputMode::Password;
+  const bool readOnly = settings.inputMode == InputMode::ReadOnly;
   const int element = MakeInput(
       name.data(), static_cast<int>(name.size()), content.data(), static_cast<int>(content.size()),
-      settings.selStart, settings.selStart + settings.selLength, settings.border,
-      CssColour(settings.textColour).c_str(), CssColour(settings.backColour).c_str(), maxLength,
-      settings.horizontalAlignment, settings.inputMode);
+      settings.selStart, settings.selStart + settings.selLength,
+      settings.border != EditBoxBorder::None ? 1 : 0, CssColour(settings.textColour).c_str(),
+      CssColour(settings.backColour).c_str(), maxLength,
+      TextAlign(settings.horizontalAlignment, "left"), password ? 1 : 0, readOnly ? 1 : 0);
   Adopt(element, parent, *unit.description);
   ListenToInput(element, this);
 }
@@ -138,13 +143,13 @@ bool EditBox::InBand(int y) const {
   return y < line.top || y >= line.bottom;
 }
 
-bool EditBox::WriteContent(std::string_view gbk) {
+Result<void> EditBox::WriteContent(std::string_view gbk) {
   const std::u16string text = codec_.FromGbk(gbk);
-  if (text.size() > kMaxCharacters) return false;
+  if (Result<void> fits = CheckLength(text.size()); !fits) return fits;
   // Setting the value raises no input event: the write's one report follows.
   ReplaceValue(Element(), text.data(), static_cast<int>(text.size()));
-  owner_.Reporter().EditBoxChanged(owner_.Id(), Unit(), false);
-  return true;
+  host_.EditBoxChanged(window_, Unit(), false);
+  return {};
 }
 
 std::u16string EditBox::Value() const {
@@ -163,6 +168,6 @@ Selection EditBox::CurrentSelection() const {
 
 void EditBox::SelectAll() { SelectValue(Element()); }
 
-void EditBox::Edited() { owner_.Reporter().EditBoxChanged(owner_.Id(), Unit(), true); }
+void EditBox::Edited() { host_.EditBoxChanged(window_, Unit(), true); }
 
 }  // namespace runtime::web

@@ -19,7 +19,7 @@ class EditBox final : public Control, public NativeEditBox {
   EditBox(Window& owner, const RegisteredUnit& unit, int parent);
 
   NativeEditBox* AsEditBox() override { return this; }
-  bool WriteContent(std::string_view gbk) override;
+  Result<void> WriteContent(std::string_view gbk) override;
   std::string Text() const override;
   Selection CurrentSelection() const override;
   void SelectAll() override;

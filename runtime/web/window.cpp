@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/placement.h"
 #include "runtime/web/button.h"
@@ -40,6 +41,13 @@ EMSCRIPTEN_KEEPALIVE void code_extractor_window_close(runtime::web::Window* wind
 
 namespace runtime::web {
 namespace {
+
+// The controls this binding makes: a kind's control is its class, in a file of its own, and a
+// row here.
+constexpr ControlMaker<ControlFactory> kControlMakers[] = {
+    {Kind::EditBox, &MakeControlOf<EditBox>},
+    {Kind::Button, &MakeControlOf<Button>},
+};
 
 // The general system font at 12 pixels, as the other programs' default GUI font, with the CJK
 // fonts of the common systems behind it.
@@ -83,11 +91,8 @@ EM_JS(void, AddIcon, (int block, int size, const unsigned char* png, int length)
   link.sizes = size + "x" + size;
   link.href = "data:image/png;base64," +
               btoa(String.fromCharCode.apply(null, HEAPU8.subarray(png, png + length)));
-  const timer = setTimeout(function() { document.head.appendChild(link); }, 0);
-  Module.dom.later(block, function() {
-    clearTimeout(timer);
-    link.remove();
-  });
+  Module.dom.post(block, function() { document.head.appendChild(link); }, false);
+  Module.dom.later(block, function() { link.remove(); });
 });
 
 // Key presses aimed at the window or its controls, before the controls see them; the page's
@@ -141,23 +146,11 @@ EM_JS(void, ListenToPage, (int handle, Window* owner), {
 
 // Once the window's first frame is painted.
 EM_JS(void, PostAfterFirstFrame, (int handle, Window* owner), {
-  let timer = 0;
-  const frame = requestAnimationFrame(function() {
-    timer = setTimeout(function() {
-      Module.dom.call(function() { _code_extractor_window_first_frame(owner); });
-    }, 0);
-  });
-  Module.dom.later(handle, function() {
-    cancelAnimationFrame(frame);
-    clearTimeout(timer);
-  });
+  Module.dom.post(handle, function() { _code_extractor_window_first_frame(owner); }, true);
 });
 
 EM_JS(void, PostClose, (int handle, Window* owner), {
-  const timer = setTimeout(function() {
-    Module.dom.call(function() { _code_extractor_window_close(owner); });
-  }, 0);
-  Module.dom.later(handle, function() { clearTimeout(timer); });
+  Module.dom.post(handle, function() { _code_extractor_window_close(owner); }, false);
 });
 // clang-format on
 
@@ -165,7 +158,7 @@ EM_JS(void, PostClose, (int handle, Window* owner), {
 
 Window::Window(const RegisteredWindow& window, Host& host, const TextCodec& codec)
     : host_(host), codec_(codec), id_(window.id) {
-  const WindowSettings& settings = window.windowUnit().window();
+  const WindowSettings& settings = window.settings();
   const UnitDescription& d = *window.windowUnit().description;
   // The client area is the one the Windows program has inside its frame.
   const Size client = win32::WindowsClientSize(settings, d.geometry, d.disabled);
@@ -191,25 +184,16 @@ void Window::RemoveFromPage() {
   block_ = 0;
 }
 
-NativeControl* Window::MakeControl(const RegisteredUnit& unit, NativeControl* parent,
-                                   std::string& error) {
+Result<NativeControl*> Window::MakeControl(const RegisteredUnit& unit, NativeControl* parent) {
+  const ControlFactory* make = FindMaker<ControlFactory>(kControlMakers, unit.kind());
+  if (make == nullptr) return NoControlOfKind(unit.kind());
   const int parentElement =
       parent != nullptr ? dynamic_cast<const Control&>(*parent).Element() : block_;
-  std::unique_ptr<Control> control;
-  switch (unit.kind()) {
-    case Kind::EditBox:
-      control = std::make_unique<EditBox>(*this, unit, parentElement);
-      break;
-    case Kind::Button:
-      control = std::make_unique<Button>(*this, unit, parentElement);
-      break;
-    case Kind::Window:
-      error = "a window cannot be a control";
-      return nullptr;
-  }
-  Control* made = control.get();
-  controls_[unit.id()] = std::move(control);
-  return made;
+  Result<std::unique_ptr<Control>> made = (*make)(*this, unit, parentElement);
+  if (!made) return Failure{made.message()};
+  Control* control = made->get();
+  controls_[unit.id()] = std::move(*made);
+  return control;
 }
 
 void Window::Show() {

@@ -7,7 +7,6 @@
 
 #include <map>
 #include <memory>
-#include <string>
 
 #include "runtime/binding.h"
 #include "runtime/placement.h"
@@ -25,14 +24,14 @@ class Window final : public NativeWindow {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  NativeControl* MakeControl(const RegisteredUnit& unit, NativeControl* parent,
-                             std::string& error) override;
+  Result<NativeControl*> MakeControl(const RegisteredUnit& unit, NativeControl* parent) override;
   void Show() override;
   NativeControl* FocusedControl() const override;
   // Closes the window once the page's current event is done, as a click on its close button.
   void RequestClose() override;
 
-  Host& Reporter() const { return host_; }
+  // The runtime, which the window and its controls report the page's events to.
+  Host& host() const { return host_; }
   WindowId Id() const { return id_; }
   const TextCodec& Codec() const { return codec_; }
   // The client area's element.
@@ -53,7 +52,7 @@ class Window final : public NativeWindow {
   const TextCodec& codec_;
   WindowId id_;
   int block_ = 0;
-  int startPosition_ = 1;
+  StartPosition startPosition_ = StartPosition::Centred;
   Point place_{};  // Left and Top
   Size size_{};    // of the client area
   std::map<UnitId, std::unique_ptr<Control>> controls_;

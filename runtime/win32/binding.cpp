@@ -4,6 +4,7 @@
 
 #include "runtime/placement.h"
 #include "runtime/win32/keys.h"
+#include "runtime/win32/system_error.h"
 #include "runtime/win32/text_codec.h"
 #include "runtime/win32/window.h"
 #include "runtime/windows_styles.h"
@@ -36,9 +37,9 @@ void Win32Binding::EnterProgramFolder() {
   SetCurrentDirectoryW(path.c_str());
 }
 
-std::unique_ptr<NativeWindow> Win32Binding::MakeWindow(const RegisteredWindow& registered,
-                                                       Host& host, std::string& error) {
-  const WindowSettings& settings = registered.windowUnit().window();
+Result<std::unique_ptr<NativeWindow>> Win32Binding::MakeWindow(const RegisteredWindow& registered,
+                                                               Host& host) {
+  const WindowSettings& settings = registered.settings();
   const UnitDescription& d = *registered.windowUnit().description;
   auto window = std::make_unique<Window>(host, apartment_, registered.id, settings.backColour);
   // The primary monitor, which starts at 0,0.
@@ -46,23 +47,22 @@ std::unique_ptr<NativeWindow> Win32Binding::MakeWindow(const RegisteredWindow& r
   const Point origin = WindowOrigin(settings.startPosition, {d.geometry.left, d.geometry.top},
                                     monitor, {d.geometry.width, d.geometry.height});
   const RECT outer{origin.x, origin.y, origin.x + d.geometry.width, origin.y + d.geometry.height};
-  if (const DWORD code =
-          window->Create(FromGbk(settings.title), WindowStyle(settings, d.disabled), outer)) {
-    error = "system error " + std::to_string(code);
-    return nullptr;
+  if (Result<void> created =
+          window->Create(FromGbk(settings.title), WindowStyle(settings, d.disabled), outer);
+      !created) {
+    return Failure{created.message()};
   }
   window->SetIcons(LoadProgramIcon(32), LoadProgramIcon(16));
-  return window;
+  return std::unique_ptr<NativeWindow>(std::move(window));
 }
 
-std::optional<int> Win32Binding::RunMessageLoop(std::string& error) {
+Result<int> Win32Binding::RunMessageLoop() {
   MSG message{};
   for (;;) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0) return static_cast<int>(message.wParam);
     if (got == -1) {
-      error = "no message could be taken (system error " + std::to_string(GetLastError()) + ")";
-      return std::nullopt;
+      return Failure{"no message could be taken (" + LastSystemError().message + ")"};
     }
     if (RouteKeyMessage(message)) continue;
     TranslateMessage(&message);

@@ -10,9 +10,9 @@ namespace runtime::win32 {
 class Win32Binding : public Binding {
  public:
   void EnterProgramFolder() override;
-  std::unique_ptr<NativeWindow> MakeWindow(const RegisteredWindow& window, Host& host,
-                                           std::string& error) override;
-  std::optional<int> RunMessageLoop(std::string& error) override;
+  Result<std::unique_ptr<NativeWindow>> MakeWindow(const RegisteredWindow& window,
+                                                   Host& host) override;
+  Result<int> RunMessageLoop() override;
   void PostQuit(int code) override;
   void ShowFailure(const std::string& message) override;
   [[noreturn]] void EndProcess(std::uint32_t status) override;

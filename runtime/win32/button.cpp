@@ -1,15 +1,16 @@
 #include "runtime/win32/button.h"
 
 #include "runtime/win32/text_codec.h"
-#include "runtime/win32/window.h"
 #include "runtime/windows_styles.h"
 
 namespace runtime::win32 {
 
 Button::Button(Window& owner, const RegisteredUnit& unit)
-    : Control(owner, unit.id()), description_(*unit.description), settings_(unit.button()) {}
+    : Control(owner, unit.id()),
+      description_(*unit.description),
+      settings_(unit.settings<ButtonSettings>()) {}
 
-DWORD Button::Create(HWND parent, int id) {
+Result<void> Button::Create(HWND parent, int id) {
   const std::uint32_t style =
       ComputeButtonStyle(settings_, description_.disabled, description_.tabStop);
   return CreateNative(parent, L"BUTTON", FromGbk(settings_.caption), style, description_.geometry,
@@ -18,7 +19,7 @@ DWORD Button::Create(HWND parent, int id) {
 
 bool Button::Notified(UINT message, WPARAM wParam, LRESULT& result) {
   if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;
-  owner_.Reporter().DeliverEvent(owner_.Id(), Unit(), event::kClick);
+  host_.DeliverEvent(window_, Unit(), event::kClick);
   result = 0;
   return true;
 }

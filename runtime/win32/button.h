@@ -11,8 +11,7 @@ class Button final : public Control {
  public:
   Button(Window& owner, const RegisteredUnit& unit);
 
-  // Gives 0, or the system's error code when the button cannot be made.
-  DWORD Create(HWND parent, int id);
+  Result<void> Create(HWND parent, int id);
   bool Notified(UINT message, WPARAM wParam, LRESULT& result) override;
 
  private:

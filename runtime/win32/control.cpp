@@ -1,10 +1,12 @@
 #include "runtime/win32/control.h"
 
+#include "runtime/win32/system_error.h"
 #include "runtime/win32/window.h"
 
 namespace runtime::win32 {
 
-Control::Control(Window& owner, UnitId unit) : owner_(owner), unit_(unit) {}
+Control::Control(Window& owner, UnitId unit)
+    : owner_(owner), host_(owner.host()), window_(owner.Id()), unit_(unit) {}
 
 Control::~Control() {
   if (HWND hwnd = hwnd_) {
@@ -23,19 +25,18 @@ Control* Control::FromHandle(HWND hwnd) {
   return reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
-DWORD Control::CreateNative(HWND parent, const wchar_t* className, const std::wstring& text,
-                            std::uint32_t style, const Geometry& g, int id) {
-  // A missing parent is passed on as none: the system refuses a child without one.
+Result<void> Control::CreateNative(HWND parent, const wchar_t* className, const std::wstring& text,
+                                   std::uint32_t style, const Geometry& g, int id) {
   HWND hwnd = CreateWindowExW(0, className, text.c_str(), style, g.left, g.top, g.width, g.height,
                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                               GetModuleHandleW(nullptr), nullptr);
-  if (hwnd == nullptr) return GetLastError();
+  if (hwnd == nullptr) return LastSystemError();
   hwnd_ = hwnd;
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   original_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc)));
   SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
-  return 0;
+  return {};
 }
 
 void Control::PlaceBelow(NativeControl* above) {
@@ -71,7 +72,7 @@ LRESULT Control::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
       const LRESULT result = CallOriginal(message, wParam, lParam);
-      owner_.Reporter().ControlFocusChanged(owner_.Id(), unit_, message == WM_SETFOCUS);
+      host_.ControlFocusChanged(window_, unit_, message == WM_SETFOCUS);
       return result;
     }
     case WM_COMMAND:

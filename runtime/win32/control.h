@@ -1,10 +1,12 @@
 // What every control of a runtime window shares: the native control under the runtime's own
-// window procedure, which reports focus changes and passes control notifications on.
+// window procedure, which reports each focus change to the host and passes control
+// notifications on.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "runtime/binding.h"
@@ -37,16 +39,17 @@ class Control : public NativeControl {
   static Control* FromHandle(HWND hwnd);
 
  protected:
-  // Creates the native control as a hidden child of `parent` with the default GUI font; gives
-  // 0, or the system's error code when the control cannot be made.
-  DWORD CreateNative(HWND parent, const wchar_t* className, const std::wstring& text,
-                     std::uint32_t style, const Geometry& geometry, int id);
+  // Creates the native control as a hidden child of `parent` with the default GUI font.
+  Result<void> CreateNative(HWND parent, const wchar_t* className, const std::wstring& text,
+                            std::uint32_t style, const Geometry& geometry, int id);
   virtual LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT CallOriginal(UINT message, WPARAM wParam, LPARAM lParam);
   // The native control has been destroyed.
   virtual void Gone() {}
 
   Window& owner_;
+  Host& host_;
+  const WindowId window_;
 
  private:
   static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -55,5 +58,23 @@ class Control : public NativeControl {
   HWND hwnd_ = nullptr;
   WNDPROC original_ = nullptr;
 };
+
+// Makes the unit's control and its native control, a child of `parent` with the control
+// identifier `id`: a row of the window's table of the controls the binding makes.
+using ControlFactory = Result<std::unique_ptr<Control>> (*)(Window& owner,
+                                                            const RegisteredUnit& unit, HWND parent,
+                                                            int id);
+
+// The factory of a control class, which is made from its owner and unit and creates its native
+// control with Create.
+template <typename ControlClass>
+Result<std::unique_ptr<Control>> MakeControlOf(Window& owner, const RegisteredUnit& unit,
+                                               HWND parent, int id) {
+  auto control = std::make_unique<ControlClass>(owner, unit);
+  if (Result<void> created = control->Create(parent, id); !created) {
+    return Failure{created.message()};
+  }
+  return std::unique_ptr<Control>(std::move(control));
+}
 
 }  // namespace runtime::win32

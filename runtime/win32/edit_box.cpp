@@ -18,26 +18,28 @@ constexpr LONG_PTR kEdgeExStyles = WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME | WS_E
 }  // namespace
 
 EditBox::EditBox(Window& owner, const RegisteredUnit& unit)
-    : Control(owner, unit.id()), description_(*unit.description), settings_(unit.editBox()) {}
+    : Control(owner, unit.id()),
+      description_(*unit.description),
+      settings_(unit.settings<EditBoxSettings>()) {}
 
 EditBox::~EditBox() { FreeBrush(); }
 
-DWORD EditBox::Create(HWND parent, int id) {
+Result<void> EditBox::Create(HWND parent, int id) {
   brush_ = CreateSolidBrush(ToColorRef(settings_.backColour));
   if (brush_ != nullptr) owner_.Objects().Made();
   accessibleName_ = FromGbk(description_.name != nullptr ? description_.name : "");
   const EditBoxStyle style =
       ComputeEditBoxStyle(settings_, description_.disabled, description_.tabStop);
-  const DWORD error = CreateNative(parent, L"EDIT", FromGbk(settings_.content), style.style,
-                                   description_.geometry, id);
-  if (error != 0) return error;
+  Result<void> created = CreateNative(parent, L"EDIT", FromGbk(settings_.content), style.style,
+                                      description_.geometry, id);
+  if (!created) return created;
   SendMessageW(Hwnd(), EM_SETLIMITTEXT, static_cast<WPARAM>(std::max(settings_.maxLength, 0)), 0);
   SendMessageW(Hwnd(), EM_SETSEL, static_cast<WPARAM>(settings_.selStart),
                static_cast<LPARAM>(settings_.selStart + settings_.selLength));
   SendMessageW(Hwnd(), EM_SCROLLCARET, 0, 0);
   ApplyEdge(style.edge);
   created_ = true;
-  return 0;
+  return {};
 }
 
 void EditBox::ApplyEdge(const NativeStyle& edge) {
@@ -49,9 +51,9 @@ void EditBox::ApplyEdge(const NativeStyle& edge) {
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-bool EditBox::WriteContent(std::string_view gbk) {
+Result<void> EditBox::WriteContent(std::string_view gbk) {
   const std::wstring text = FromGbk(gbk);
-  if (text.size() > kMaxCharacters) return false;
+  if (Result<void> fits = CheckLength(text.size()); !fits) return fits;
   // A written text is never cut by the typing limit.
   const auto limit = static_cast<std::size_t>(SendMessageW(Hwnd(), EM_GETLIMITTEXT, 0, 0));
   if (text.size() > limit) SendMessageW(Hwnd(), EM_SETLIMITTEXT, text.size(), 0);
@@ -64,7 +66,7 @@ bool EditBox::WriteContent(std::string_view gbk) {
   SendMessageW(GetParent(Hwnd()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Hwnd()), EN_CHANGE),
                reinterpret_cast<LPARAM>(Hwnd()));
   writing_ = false;
-  return true;
+  return {};
 }
 
 std::string EditBox::Text() const {
@@ -86,7 +88,7 @@ void EditBox::SelectAll() { SendMessageW(Hwnd(), EM_SETSEL, 0, -1); }
 bool EditBox::Notified(UINT message, WPARAM wParam, LRESULT& result) {
   if (message == WM_COMMAND) {
     if (HIWORD(wParam) != EN_CHANGE) return false;
-    if (created_ && !replacing_) owner_.Reporter().EditBoxChanged(owner_.Id(), Unit(), !writing_);
+    if (created_ && !replacing_) host_.EditBoxChanged(window_, Unit(), !writing_);
     result = 0;
     return true;
   }

@@ -19,12 +19,11 @@ class EditBox final : public Control, public NativeEditBox {
   EditBox(Window& owner, const RegisteredUnit& unit);
   ~EditBox() override;
 
-  // Creates the box with its text, typing limit, selection and edge. Gives 0, or the system's
-  // error code when the box cannot be made.
-  DWORD Create(HWND parent, int id);
+  // Creates the box with its text, typing limit, selection and edge.
+  Result<void> Create(HWND parent, int id);
 
   NativeEditBox* AsEditBox() override { return this; }
-  bool WriteContent(std::string_view gbk) override;
+  Result<void> WriteContent(std::string_view gbk) override;
   std::string Text() const override;
   Selection CurrentSelection() const override;
   void SelectAll() override;

@@ -46,7 +46,7 @@ bool RouteKeyMessage(const MSG& message) {
   // Shift+F10 is used up by the rules, asking the focused control for its context menu: its
   // default handling would also arm F10's menu mode for the key's release, and on a control with
   // no context menu (a button) the window went silently into keyboard mode on its system menu.
-  return window->Reporter().HandleKey(window->Id(), TranslateKey(message));
+  return window->host().HandleKey(window->Id(), TranslateKey(message));
 }
 
 }  // namespace runtime::win32

@@ -1,7 +1,7 @@
 // The system objects a window's binding code has made and not yet freed (brushes, icons, the
-// accessible objects answered to screen readers). Wine
-// reports no GDI or USER object counts for a process, so the window keeps its own tally, which
-// tests read to see that nothing piles up while the program is used.
+// accessible objects answered to screen readers). Wine reports no GDI or USER object counts for
+// a process, so the window keeps its own tally, which tests read to see that nothing piles up
+// while the program is used.
 #pragma once
 
 namespace runtime::win32 {

@@ -5,9 +5,17 @@
 #include "runtime/win32/button.h"
 #include "runtime/win32/colours.h"
 #include "runtime/win32/edit_box.h"
+#include "runtime/win32/system_error.h"
 
 namespace runtime::win32 {
 namespace {
+
+// The controls this binding makes: a kind's control is its class, in a file of its own, and a
+// row here.
+constexpr ControlMaker<ControlFactory> kControlMakers[] = {
+    {Kind::EditBox, &MakeControlOf<EditBox>},
+    {Kind::Button, &MakeControlOf<Button>},
+};
 
 // The class is registered by whichever window is created first.
 void EnsureWindowClass(HINSTANCE instance, WNDPROC procedure) {
@@ -37,14 +45,15 @@ Window::~Window() {
   FreeIcons();
 }
 
-DWORD Window::Create(const std::wstring& title, const NativeStyle& style, const RECT& outer) {
+Result<void> Window::Create(const std::wstring& title, const NativeStyle& style,
+                            const RECT& outer) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   EnsureWindowClass(instance, &WindowProc);
   const int width = outer.right - outer.left;
   const int height = outer.bottom - outer.top;
   HWND hwnd = CreateWindowExW(style.exStyle, kWindowClass, title.c_str(), style.style, outer.left,
                               outer.top, width, height, nullptr, nullptr, instance, this);
-  if (hwnd == nullptr) return GetLastError();
+  if (hwnd == nullptr) return LastSystemError();
   RECT placed;
   GetWindowRect(hwnd, &placed);
   if (!EqualRect(&placed, &outer)) {
@@ -52,7 +61,7 @@ DWORD Window::Create(const std::wstring& title, const NativeStyle& style, const 
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
   SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
-  return 0;
+  return {};
 }
 
 void Window::SetIcons(HICON big, HICON small) {
@@ -73,37 +82,18 @@ void Window::FreeIcons() {
   }
 }
 
-NativeControl* Window::MakeControl(const RegisteredUnit& unit, NativeControl* parent,
-                                   std::string& error) {
+Result<NativeControl*> Window::MakeControl(const RegisteredUnit& unit, NativeControl* parent) {
+  const ControlFactory* make = FindMaker<ControlFactory>(kControlMakers, unit.kind());
+  if (make == nullptr) return NoControlOfKind(unit.kind());
   HWND parentHwnd = hwnd_;
   if (parent != nullptr) parentHwnd = dynamic_cast<const Control&>(*parent).Hwnd();
   // Control identifiers number the controls in the order they are made.
   const int id = static_cast<int>(controls_.size()) + 1;
-  std::unique_ptr<Control> control;
-  DWORD code = ERROR_INVALID_PARAMETER;
-  switch (unit.kind()) {
-    case Kind::EditBox: {
-      auto box = std::make_unique<EditBox>(*this, unit);
-      code = box->Create(parentHwnd, id);
-      control = std::move(box);
-      break;
-    }
-    case Kind::Button: {
-      auto button = std::make_unique<Button>(*this, unit);
-      code = button->Create(parentHwnd, id);
-      control = std::move(button);
-      break;
-    }
-    case Kind::Window:
-      break;
-  }
-  if (code != 0) {
-    error = "system error " + std::to_string(code);
-    return nullptr;
-  }
-  Control* made = control.get();
-  controls_[unit.id()] = std::move(control);
-  return made;
+  Result<std::unique_ptr<Control>> made = (*make)(*this, unit, parentHwnd, id);
+  if (!made) return Failure{made.message()};
+  Control* control = made->get();
+  controls_[unit.id()] = std::move(*made);
+  return control;
 }
 
 void Window::Show() {

@@ -26,19 +26,18 @@ class Window final : public NativeWindow {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Creates the window, hidden, with `outer` as its outer rectangle. Gives 0, or the system's
-  // error code when the window cannot be made.
-  DWORD Create(const std::wstring& title, const NativeStyle& style, const RECT& outer);
+  // Creates the window, hidden, with `outer` as its outer rectangle.
+  Result<void> Create(const std::wstring& title, const NativeStyle& style, const RECT& outer);
   // The window shows these icons and frees them when it goes.
   void SetIcons(HICON big, HICON small);
 
-  NativeControl* MakeControl(const RegisteredUnit& unit, NativeControl* parent,
-                             std::string& error) override;
+  Result<NativeControl*> MakeControl(const RegisteredUnit& unit, NativeControl* parent) override;
   void Show() override;
   NativeControl* FocusedControl() const override;
   void RequestClose() override;
 
-  Host& Reporter() const { return host_; }
+  // The runtime, which the window and its controls report native events to.
+  Host& host() const { return host_; }
   WindowId Id() const { return window_; }
   HWND Hwnd() const { return hwnd_; }
   // The system objects made for this window and its controls and not yet freed.

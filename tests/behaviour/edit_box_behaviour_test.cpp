@@ -28,11 +28,11 @@ void Record() {
   g_events.emplace_back(unit, event);
 }
 
-constexpr runtime::EventBinding kBoxBindings[] = {
+constexpr runtime::EventRoutine kBoxRoutines[] = {
     {ev::kContentChanged, &Record<kBox, ev::kContentChanged>},
     {ev::kFocusGained, &Record<kBox, ev::kFocusGained>},
     {ev::kFocusLost, &Record<kBox, ev::kFocusLost>}};
-constexpr runtime::EventBinding kButtonBindings[] = {
+constexpr runtime::EventRoutine kButtonRoutines[] = {
     {ev::kFocusGained, &Record<kButton, ev::kFocusGained>},
     {ev::kFocusLost, &Record<kButton, ev::kFocusLost>}};
 
@@ -46,12 +46,12 @@ constexpr runtime::UnitDescription kUnits[] = {
      .kind = runtime::Kind::Button,
      .geometry = {0, 40, 100, 40},
      .tabStop = true,
-     .bindings = kButtonBindings},
+     .routines = kButtonRoutines},
     {.id = kBox,
      .kind = runtime::Kind::EditBox,
      .geometry = {0, 0, 300, 32},
      .tabStop = true,
-     .bindings = kBoxBindings},
+     .routines = kBoxRoutines},
 };
 constexpr runtime::WindowDescription kWindows[] = {{kWindow, kUnits}};
 constexpr runtime::ApplicationDescription kDescription{kWindows};
@@ -68,7 +68,7 @@ class EditBoxTest : public testing::Test {
                                 reinterpret_cast<std::uintptr_t>(text), 0);
   }
   std::string Content(UnitId box = kBox) {
-    return ui->runtime().ReadText(kWindow, box, prop::edit_box::kContent);
+    return ui->inspector().ReadText(kWindow, box, prop::edit_box::kContent);
   }
   int ContentChangedCount() {
     int n = 0;
@@ -116,8 +116,8 @@ TEST_F(EditBoxTest, WriteLeavesCaretAtStartAndFocusWhereItWas) {
   ASSERT_EQ(ui->Focused(), kBox);
   Write("written text");
   EXPECT_EQ(ui->Focused(), kBox);
-  EXPECT_EQ(ui->runtime().ReadInteger(kWindow, kBox, prop::edit_box::kSelStart), 0);
-  EXPECT_EQ(ui->runtime().ReadInteger(kWindow, kBox, prop::edit_box::kSelLength), 0);
+  EXPECT_EQ(ui->inspector().ReadInteger(kWindow, kBox, prop::edit_box::kSelStart), 0);
+  EXPECT_EQ(ui->inspector().ReadInteger(kWindow, kBox, prop::edit_box::kSelLength), 0);
   EXPECT_EQ(Content(), "written text");
 }
 
@@ -150,11 +150,11 @@ TEST_F(EditBoxTest, APressInTheBandAboveTheLineLeavesTheCaret) {
   // The 80-pixel box: its single line sits halfway down, the bands around it are border.
   ui->Click(kOtherBox);
   ui->Type("abcdef");
-  const int caret = ui->runtime().ReadInteger(kWindow, kOtherBox, prop::edit_box::kSelStart);
+  const int caret = ui->inspector().ReadInteger(kWindow, kOtherBox, prop::edit_box::kSelStart);
   ui->PressMouseAt(kOtherBox, 5, 6);
-  EXPECT_EQ(ui->runtime().ReadInteger(kWindow, kOtherBox, prop::edit_box::kSelStart), caret);
+  EXPECT_EQ(ui->inspector().ReadInteger(kWindow, kOtherBox, prop::edit_box::kSelStart), caret);
   ui->PressMouseAt(kOtherBox, 3, 40);
-  EXPECT_EQ(ui->runtime().ReadInteger(kWindow, kOtherBox, prop::edit_box::kSelStart), 0);
+  EXPECT_EQ(ui->inspector().ReadInteger(kWindow, kOtherBox, prop::edit_box::kSelStart), 0);
 }
 
 struct UserDefinedCode {
@@ -212,8 +212,8 @@ TEST_F(EditBoxTest, AWriteThatCannotBeMadeIsAFailureReport) {
       EXPECT_EQ(ended.status, 0xFFFFFFFFu);
     }
     EXPECT_EQ(fresh->failures().size(), 1u);
-    EXPECT_TRUE(fresh->runtime().Ending());
-    EXPECT_FALSE(fresh->runtime().HasEndRoutine());
+    EXPECT_TRUE(fresh->inspector().Ending());
+    EXPECT_FALSE(fresh->inspector().HasEndRoutine());
     EXPECT_TRUE(g_events.empty());
   }
 }

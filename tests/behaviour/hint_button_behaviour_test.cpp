@@ -20,10 +20,10 @@ class HintButtonTest : public testing::Test {
     ui->Load(app::kMainWindow);
   }
   std::string content() {
-    return ui->runtime().ReadText(app::kMainWindow, app::kEditBox1, prop::edit_box::kContent);
+    return ui->inspector().ReadText(app::kMainWindow, app::kEditBox1, prop::edit_box::kContent);
   }
   int integer(int property) {
-    return ui->runtime().ReadInteger(app::kMainWindow, app::kEditBox1, property);
+    return ui->inspector().ReadInteger(app::kMainWindow, app::kEditBox1, property);
   }
   std::unique_ptr<Driver> ui;
 };

@@ -31,7 +31,7 @@ class UserTextTest : public testing::Test {
     for (int i = 0; i < selected; ++i) ui->Press(Key::Left, {.shift = true});
   }
   int Read(int property) {
-    return ui->runtime().ReadInteger(app::kMainWindow, app::kEditBox2, property);
+    return ui->inspector().ReadInteger(app::kMainWindow, app::kEditBox2, property);
   }
   std::unique_ptr<Driver> ui;
 };
@@ -94,8 +94,9 @@ TEST_F(UserTextTest, TabOrShiftTabIntoABoxSelectsItsWholeText) {
     ASSERT_EQ(ui->Focused(), entry.box);
     const std::string before = ui->ShownText(entry.box);
     ASSERT_FALSE(before.empty());
-    EXPECT_EQ(ui->runtime().ReadInteger(app::kMainWindow, entry.box, prop::edit_box::kSelStart), 0);
-    EXPECT_EQ(ui->runtime().ReadInteger(app::kMainWindow, entry.box, prop::edit_box::kSelLength),
+    EXPECT_EQ(ui->inspector().ReadInteger(app::kMainWindow, entry.box, prop::edit_box::kSelStart),
+              0);
+    EXPECT_EQ(ui->inspector().ReadInteger(app::kMainWindow, entry.box, prop::edit_box::kSelLength),
               Characters(ui->ShownUtf8(entry.box)));
     ui->Type("Q");
     EXPECT_EQ(ui->ShownText(entry.box), "Q");

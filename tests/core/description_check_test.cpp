@@ -16,8 +16,8 @@ using runtime::UnitDescription;
 void Routine1() {}
 void Routine2() {}
 
-constexpr runtime::EventBinding kBindings1[] = {{0, &Routine1}};
-constexpr runtime::EventBinding kBindings2[] = {{0, &Routine2}, {-7, nullptr}};
+constexpr runtime::EventRoutine kRoutines1[] = {{0, &Routine1}};
+constexpr runtime::EventRoutine kRoutines2[] = {{0, &Routine2}, {-7, nullptr}};
 
 runtime::DescriptionCheck Check(std::span<const UnitDescription> units) {
   const runtime::WindowDescription windows[] = {{0x52000001, units}};
@@ -70,32 +70,33 @@ TEST(DescriptionCheckTest, UnreadableDescriptions) {
   }
 }
 
-TEST(RegistryTest, EventSourceChainsLeadToTheirBindings) {
+TEST(RegistryTest, EventSourceChainsLeadToTheirRoutines) {
   const UnitDescription units[] = {
       {.id = 1, .kind = Kind::Window},
-      {.id = 2, .kind = Kind::Button, .eventSource = 3, .bindings = kBindings1},
-      {.id = 3, .kind = Kind::Button, .eventSource = 4, .bindings = kBindings1},
-      {.id = 4, .kind = Kind::Button, .bindings = kBindings2},
-      {.id = 5, .kind = Kind::EditBox, .eventSource = 4, .bindings = kBindings1},  // other kind
-      {.id = 6, .kind = Kind::Button, .eventSource = 77, .bindings = kBindings1},  // no such unit
+      {.id = 2, .kind = Kind::Button, .eventSource = 3, .routines = kRoutines1},
+      {.id = 3, .kind = Kind::Button, .eventSource = 4, .routines = kRoutines1},
+      {.id = 4, .kind = Kind::Button, .routines = kRoutines2},
+      {.id = 5, .kind = Kind::EditBox, .eventSource = 4, .routines = kRoutines1},  // other kind
+      {.id = 6, .kind = Kind::Button, .eventSource = 77, .routines = kRoutines1},  // no such unit
   };
   const runtime::WindowDescription windows[] = {{0x52000001, units}};
-  const auto read = runtime::Registry::Read({windows});
-  const auto& registry = std::get<runtime::Registry>(read);
-  EXPECT_EQ(registry.binding(0x52000001, 2, 0), &Routine2);
-  EXPECT_EQ(registry.binding(0x52000001, 5, 0), &Routine1);
-  EXPECT_EQ(registry.binding(0x52000001, 6, 0), &Routine1);
-  EXPECT_EQ(registry.binding(0x52000001, 4, -7), nullptr);  // bound to no routine
-  EXPECT_EQ(registry.binding(0x52000001, 4, -8), nullptr);  // not bound
-  EXPECT_EQ(registry.binding(0x52000002, 4, 0), nullptr);   // no such window
+  const auto registry = runtime::Registry::Read({windows});
+  ASSERT_TRUE(registry.ok());
+  EXPECT_EQ(registry->routineFor(0x52000001, 2, 0), &Routine2);
+  EXPECT_EQ(registry->routineFor(0x52000001, 5, 0), &Routine1);
+  EXPECT_EQ(registry->routineFor(0x52000001, 6, 0), &Routine1);
+  EXPECT_EQ(registry->routineFor(0x52000001, 4, -7), nullptr);  // an entry without a routine
+  EXPECT_EQ(registry->routineFor(0x52000001, 4, -8), nullptr);  // no entry for the event
+  EXPECT_EQ(registry->routineFor(0x52000002, 4, 0), nullptr);   // no such window
 }
 
 TEST(RegistryTest, EmptyRecordsTakeTheKindsDefaults) {
   const auto read = runtime::Registry::Read(app::MainDescription());
-  const auto& window = *std::get<runtime::Registry>(read).window(app::kMainWindow);
-  const auto& box1 = window.unit(app::kEditBox1)->editBox();
-  const auto& box2 = window.unit(app::kEditBox2)->editBox();
-  EXPECT_EQ(box1.border, 1);
+  ASSERT_TRUE(read.ok());
+  const auto& window = *read->window(app::kMainWindow);
+  const auto& box1 = window.unit(app::kEditBox1)->settings<runtime::EditBoxSettings>();
+  const auto& box2 = window.unit(app::kEditBox2)->settings<runtime::EditBoxSettings>();
+  EXPECT_EQ(box1.border, runtime::EditBoxBorder::Sunken);
   EXPECT_EQ(box1.backColour, 0xFFFFFFu);
   EXPECT_EQ(box1.maxLength, 0);
   EXPECT_EQ(box1.spinnerMax, 100);

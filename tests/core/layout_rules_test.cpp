@@ -46,10 +46,16 @@ TEST(PlacementTest, TheWholeFrameIsCentredOnThePrimaryMonitorItsOriginIncluded) 
   }
 }
 
-TEST(PlacementTest, OnlyStartPositionOneCentres) {
+TEST(PlacementTest, OnlyTheCentredStartPositionCentres) {
+  using runtime::StartPosition;
   const Area monitor{0, 0, 1920, 1080};
-  EXPECT_EQ(runtime::WindowOrigin(1, {50, 50}, monitor, {675, 231}), (Point{622, 424}));
-  EXPECT_EQ(runtime::WindowOrigin(0, {50, 60}, monitor, {675, 231}), (Point{50, 60}));
+  EXPECT_EQ(runtime::WindowOrigin(StartPosition::Centred, {50, 50}, monitor, {675, 231}),
+            (Point{622, 424}));
+  for (const StartPosition stored : {StartPosition::AtLeftTop, StartPosition::Minimised,
+                                     StartPosition::Maximised, static_cast<StartPosition>(7)}) {
+    EXPECT_EQ(runtime::WindowOrigin(stored, {50, 60}, monitor, {675, 231}), (Point{50, 60}))
+        << static_cast<int>(stored);
+  }
 }
 
 TEST(OneLineTest, LineSitsHalfwayDownWithTheHalfRoundedTowardZero) {

@@ -13,20 +13,20 @@ namespace styles = runtime::win32;
 namespace st = runtime::win32::style;
 
 TEST(StyleTest, MainWindowAndItsControls) {
-  const auto read = runtime::Registry::Read(app::MainDescription());
-  const auto& registry = std::get<runtime::Registry>(read);
-  const auto& window = *registry.window(app::kMainWindow);
-  EXPECT_EQ(styles::WindowStyle(window.windowUnit().window(), false),
+  const auto registry = runtime::Registry::Read(app::MainDescription());
+  ASSERT_TRUE(registry.ok());
+  const auto& window = *registry->window(app::kMainWindow);
+  EXPECT_EQ(styles::WindowStyle(window.settings(), false),
             (styles::NativeStyle{st::kCaption | st::kSysMenu | st::kClipChildren, 0}));
   for (const auto& unit : window.units) {
     const auto& d = *unit.description;
-    if (unit.kind() == runtime::Kind::EditBox) {
-      const auto edit = styles::ComputeEditBoxStyle(unit.editBox(), d.disabled, d.tabStop);
+    if (const auto* box = unit.settingsIf<runtime::EditBoxSettings>()) {
+      const auto edit = styles::ComputeEditBoxStyle(*box, d.disabled, d.tabStop);
       EXPECT_EQ(edit.style, st::kChild | st::kClipSiblings | st::kTabStop | st::kEditLeft |
                                 st::kEditAutoHScroll);
       EXPECT_EQ(edit.edge, (styles::NativeStyle{0, st::kExClientEdge}));
-    } else if (unit.kind() == runtime::Kind::Button) {
-      EXPECT_EQ(styles::ComputeButtonStyle(unit.button(), d.disabled, d.tabStop),
+    } else if (const auto* button = unit.settingsIf<runtime::ButtonSettings>()) {
+      EXPECT_EQ(styles::ComputeButtonStyle(*button, d.disabled, d.tabStop),
                 st::kChild | st::kClipSiblings | st::kTabStop | st::kButtonMultiLine |
                     st::kButtonCenter | st::kButtonVCenter);
     }
@@ -34,6 +34,7 @@ TEST(StyleTest, MainWindowAndItsControls) {
 }
 
 TEST(StyleTest, WindowSettingsTable) {
+  using runtime::WindowBorder;
   using runtime::WindowSettings;
   struct Case {
     WindowSettings settings;
@@ -41,17 +42,22 @@ TEST(StyleTest, WindowSettingsTable) {
     styles::NativeStyle expected;
   } cases[] = {
       {{.title = "", .controlBox = false}, false, {st::kDialogFrame | st::kClipChildren, 0}},
-      {{.title = "t", .border = 0}, false, {st::kClipChildren, 0}},  // no frame, no caption
-      {{.title = "t", .border = 1},
+      {{.title = "t", .border = WindowBorder::None},
+       false,
+       {st::kClipChildren, 0}},  // no frame, no caption
+      {{.title = "t", .border = WindowBorder::Sizing},
        false,
        {st::kCaption | st::kSysMenu | st::kThickFrame | st::kClipChildren, 0}},
-      {{.title = "t", .border = 3, .controlBox = false},
+      {{.title = "t", .border = WindowBorder::SizingToolWindow, .controlBox = false},
        false,
        {st::kCaption | st::kThickFrame | st::kClipChildren, st::kExToolWindow}},
-      {{.title = "t", .border = 4},
+      {{.title = "t", .border = WindowBorder::FixedToolWindow},
        false,
        {st::kCaption | st::kSysMenu | st::kClipChildren, st::kExToolWindow}},
-      {{.title = "t", .border = 6, .maxButton = true, .minButton = true},
+      {{.title = "t",
+        .border = WindowBorder::FixedClientEdge,
+        .maxButton = true,
+        .minButton = true},
        true,
        {st::kCaption | st::kSysMenu | st::kMaximizeBox | st::kMinimizeBox | st::kDisabled |
             st::kClipChildren,
@@ -59,60 +65,80 @@ TEST(StyleTest, WindowSettingsTable) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(styles::WindowStyle(c.settings, c.disabled), c.expected)
-        << "border " << c.settings.border;
+        << "border " << static_cast<int>(c.settings.border);
   }
 }
 
 TEST(StyleTest, EditBoxSettingsTable) {
+  using runtime::CaseConversion;
+  using runtime::EditBoxBorder;
   using runtime::EditBoxSettings;
+  using runtime::HorizontalAlignment;
+  using runtime::InputMode;
+  using runtime::ScrollBars;
   const std::uint32_t base = st::kChild | st::kClipSiblings;
   struct Case {
     EditBoxSettings settings;
     styles::EditBoxStyle expected;
   } cases[] = {
-      {{.border = 0, .hideSelection = false},
+      {{.border = EditBoxBorder::None, .hideSelection = false},
        {base | st::kEditNoHideSel | st::kEditAutoHScroll, {}}},
-      {{.border = 2, .multiLine = true},
+      {{.border = EditBoxBorder::Raised, .multiLine = true},
        {base | st::kEditMultiLine | st::kEditAutoVScroll | st::kEditWantReturn,
         {0, st::kExDialogModalFrame}}},
-      {{.border = 3, .multiLine = true, .scrollBars = 3},
+      {{.border = EditBoxBorder::Thin, .multiLine = true, .scrollBars = ScrollBars::Both},
        {base | st::kEditMultiLine | st::kEditAutoVScroll | st::kEditWantReturn |
             st::kEditAutoHScroll | st::kHScroll | st::kVScroll,
         {0, st::kExStaticEdge}}},
-      {{.border = 4, .scrollBars = 3, .horizontalAlignment = 1},
+      {{.border = EditBoxBorder::SunkenAndRaised,
+        .scrollBars = ScrollBars::Both,
+        .horizontalAlignment = HorizontalAlignment::Centre},
        {base | st::kEditAutoHScroll | st::kEditCenter,
         {0, st::kExClientEdge | st::kExDialogModalFrame}}},
-      {{.border = 5, .horizontalAlignment = 2, .inputMode = 1, .caseConversion = 1},
+      {{.border = EditBoxBorder::Line,
+        .horizontalAlignment = HorizontalAlignment::Right,
+        .inputMode = InputMode::ReadOnly,
+        .caseConversion = CaseConversion::ToLower},
        {base | st::kEditAutoHScroll | st::kEditRight | st::kEditReadOnly | st::kEditLowerCase,
         {st::kBorder, 0}}},
-      {{.border = 9, .inputMode = 2, .caseConversion = 2},
+      {{.border = static_cast<EditBoxBorder>(9),
+        .inputMode = InputMode::Password,
+        .caseConversion = CaseConversion::ToUpper},
        {base | st::kEditAutoHScroll | st::kEditPassword | st::kEditUpperCase, {}}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(styles::ComputeEditBoxStyle(c.settings, false, false), c.expected)
-        << "border " << c.settings.border;
+        << "border " << static_cast<int>(c.settings.border);
   }
 }
 
 TEST(StyleTest, ButtonSettingsTable) {
   using runtime::ButtonSettings;
+  using runtime::ButtonType;
+  using runtime::HorizontalAlignment;
+  using runtime::VerticalAlignment;
   const std::uint32_t base = st::kChild | st::kClipSiblings | st::kButtonMultiLine;
   struct Case {
     ButtonSettings settings;
     bool disabled, icon, bitmap;
     std::uint32_t expected;
   } cases[] = {
-      {{.buttonType = 1, .horizontalAlignment = 0, .verticalAlignment = 0},
+      {{.buttonType = ButtonType::Default,
+        .horizontalAlignment = HorizontalAlignment::Left,
+        .verticalAlignment = VerticalAlignment::Top},
        false,
        false,
        false,
        base | st::kButtonDefPush | st::kButtonLeft | st::kButtonTop},
-      {{.buttonType = 7, .horizontalAlignment = 2, .verticalAlignment = 2},
+      {{.buttonType = static_cast<ButtonType>(7),
+        .horizontalAlignment = HorizontalAlignment::Right,
+        .verticalAlignment = VerticalAlignment::Bottom},
        true,
        false,
        false,
        base | st::kButtonRight | st::kButtonBottom | st::kDisabled},
-      {{.horizontalAlignment = 5, .verticalAlignment = 9},
+      {{.horizontalAlignment = static_cast<HorizontalAlignment>(5),
+        .verticalAlignment = static_cast<VerticalAlignment>(9)},
        false,
        true,
        false,
@@ -127,9 +153,10 @@ TEST(StyleTest, ButtonSettingsTable) {
 
 TEST(WindowsFrameTest, TheMainWindowsClientAreaIsTheOneTheWindowsProgramHas) {
   const auto read = runtime::Registry::Read(app::MainDescription());
-  const auto& window = *std::get<runtime::Registry>(read).window(app::kMainWindow);
+  ASSERT_TRUE(read.ok());
+  const auto& window = *read->window(app::kMainWindow);
   const runtime::UnitDescription& d = *window.windowUnit().description;
-  EXPECT_EQ(styles::WindowsClientSize(window.windowUnit().window(), d.geometry, d.disabled),
+  EXPECT_EQ(styles::WindowsClientSize(window.settings(), d.geometry, d.disabled),
             (runtime::Size{669, 206}));
 }
 

@@ -1,9 +1,15 @@
 // Drives a loaded window through the binding under test as a user would: clicks, keys, typing;
 // reads back what the controls show. One implementation per binding, so the behaviour tests are
 // written once and run against each.
+//
+// Each action returns once the window system has nothing more to hand the program for it: the
+// input and everything that followed from it within the process have been handled. What comes
+// from outside the process, later (a window's activation), an action waits for by name.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +17,7 @@
 #include <vector>
 
 #include "runtime/description.h"
+#include "runtime/inspector.h"
 #include "runtime/keys.h"
 #include "runtime/runtime.h"
 
@@ -58,7 +65,9 @@ class Driver {
   static std::unique_ptr<Driver> Create(const runtime::ApplicationDescription& description);
 
   virtual runtime::Runtime& runtime() = 0;
-  // InitRuntime, then LoadStartupWindow for `window`; events are processed afterwards.
+  // What the test reads of the runtime: properties, native objects, its state.
+  virtual runtime::Inspector& inspector() = 0;
+  // InitRuntime, then LoadStartupWindow for `window`; returns once the window is active.
   void Load(runtime::WindowId window);
 
   // A full mouse click (press and release) in the middle of the control.
@@ -73,9 +82,19 @@ class Driver {
   virtual void Paste(const std::string& utf8) = 0;
   // The most characters (UTF-16 units) a paste may take a box's text to on this window system.
   virtual std::size_t LongestLine() const = 0;
+  // Handles events until the window system has none left to hand the program now.
   virtual void ProcessEvents() = 0;
-  // Takes the activation away from the window and gives it back.
+  // Handles events until `condition` holds; false when it does not within `limit`.
+  bool WaitUntil(const std::function<bool()>& condition,
+                 std::chrono::milliseconds limit = kWaitLimit);
+  // Takes the activation away from the window and gives it back; returns once the window is
+  // active again.
   virtual void SwitchAwayAndBack() = 0;
+  // The window is the active one of the program.
+  virtual bool WindowActive() = 0;
+
+  // How long a wait for something from outside the process may take before the test fails.
+  static constexpr std::chrono::milliseconds kWaitLimit{10000};
 
   std::optional<runtime::UnitId> Focused();
   // The text the control shows, as GBK.
@@ -87,6 +106,10 @@ class Driver {
   const std::vector<std::string>& failures() const { return failures_; }
 
  protected:
+  // Gives the window system a moment, `atMost` at the longest, for news from outside the process
+  // (a window's activation) to arrive; handles nothing itself.
+  virtual void AwaitNews(std::chrono::milliseconds atMost) = 0;
+
   std::vector<std::string> failures_;
   runtime::WindowId window_ = 0;
 };
@@ -99,10 +122,12 @@ class BindingDriver : public Driver {
       : binding_(failures_), runtime_(binding_, description) {}
 
   runtime::Runtime& runtime() override { return runtime_; }
+  runtime::Inspector& inspector() override { return inspector_; }
 
  private:
   RecordingBinding<Binding> binding_;
   runtime::Runtime runtime_;
+  runtime::Inspector inspector_{runtime_};
 };
 
 }  // namespace driver

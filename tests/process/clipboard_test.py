@@ -55,7 +55,7 @@ class ClipboardTest(unittest.TestCase):
                                   "the window")[0]
             g = cls.screen.outer_geometry(cls.window)
             cls.origin = (g.x, g.y)
-            cls.input = Input(display.name)
+            cls.input = Input(display.name, cls.window)
             stack.callback(cls.input.close)
             cls.pinger = Pinger(display.name)
             stack.callback(cls.pinger.close)
@@ -87,20 +87,23 @@ class ClipboardTest(unittest.TestCase):
         return self.origin[0] + x + width // 2, self.origin[1] + y + height // 2
 
     def type_into_box(self, text):
-        """Replaces the free box's text by typing."""
+        """Replaces the free box's text by typing, once the program has taken in the click."""
         self.input.click(*self.box_centre())
-        time.sleep(0.2)
+        self.assertIsNotNone(self.pinger.answer_time(self.window, TEXT_TIMEOUT),
+                             "the program does not answer after the click")
         self.input.key("a", "Control_L")
         self.input.type(text)
         wait_for(lambda: self.text() == text, TEXT_TIMEOUT, f"{text!r} typed into the free box")
 
     def answers_after(self, action):
-        """Seconds from the action until the program answers again."""
+        """Seconds from the action until the program answers again. The toolkit answers a ping
+        as it reads it, and may read one together with the action's input, before it acts on
+        that; a second ping, sent once the first is answered, it reads only after acting."""
         start = time.monotonic()
         action()
-        time.sleep(0.1)  # input goes its own way through the server: the ping must not pass it
-        answered = self.pinger.answer_time(self.window, 30)
-        self.assertIsNotNone(answered, "the program does not answer for 30 s")
+        for ping in ("first", "second"):
+            answered = self.pinger.answer_time(self.window, 30)
+            self.assertIsNotNone(answered, f"the program does not answer the {ping} ping for 30 s")
         return time.monotonic() - start
 
     def paste(self):

@@ -38,17 +38,27 @@ CASES = [
 
 
 class FailureReportTest(unittest.TestCase):
-    @staticmethod
-    def run_case(stack, case_name):
-        """Starts the program on a desktop of its own, which ends with the stack; gives the
-        display, its screen, a log of the windows mapped there, and the program."""
-        desktop = stack.enter_context(Desktop())
-        screen = Screen(desktop.display.name)
+    """One bare desktop for every case; each case starts once no window of the one before is
+    left, and logs the windows mapped from then on."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = cls.enterClassContext(Desktop())
+        # Held open throughout: the X server resets itself whenever its last client goes.
+        cls.screen = Screen(cls.desktop.display.name)
+        cls.addClassCleanup(cls.screen.close)
+
+    def run_case(self, stack, case_name):
+        """Starts the program, which ends with the stack; gives the display, a connection to it
+        of the case's own, a log of the windows mapped there, and the program."""
+        wait_for(lambda: not self.screen.mapped_windows(), EXIT_TIMEOUT,
+                 "the windows of the case before gone")
+        screen = Screen(self.desktop.display.name)
         stack.callback(screen.close)
         log = MapLog(screen)
-        program = stack.enter_context(
-            Program([os.environ["FAILING_APP"]], desktop.environment(FAILING_CASE=case_name)))
-        return desktop.display, screen, log, program
+        program = stack.enter_context(Program([os.environ["FAILING_APP"]],
+                                              self.desktop.environment(FAILING_CASE=case_name)))
+        return self.desktop.display, screen, log, program
 
     def test_failures_are_reported_in_one_message_box(self):
         for case in CASES:

@@ -10,7 +10,6 @@ scripts/soak.sh linux runs the long one."""
 import os
 import random
 import sys
-import time
 import unittest
 
 from harness import accessibility
@@ -23,8 +22,7 @@ from harness.xtest import Input
 FREE_BOX = (384, 72, 288, 80)  # 编辑框2: left, top, width, height in the client area
 CHECK_TIMEOUT = 10
 ATTEMPTS = 3
-CLICK_SETTLE = 0.1
-MENU_WAIT = 0.3  # how long an action that may open a menu waits for it
+MENU_WAIT = 0.3  # how long an action that may open or close a menu waits for it
 MENU_TIMEOUT = 3  # how long an action that must open a menu waits for it
 LINE_LIMIT = 131072  # the most characters a box holds: a paste that would go past it is refused
 SAMPLES_AT = (2000, 5000)
@@ -52,7 +50,7 @@ class SoakTest(DisplayTestCase):
         self.window = window
         client = self.client_area(window)
         self.origin = (client.x, client.y)
-        self.input = Input(self.display.name)
+        self.input = Input(self.display.name, window)
         self.addCleanup(self.input.close)
         self.hints = expected_texts()
         (self.display_box, self.free_box), self.box_nodes = self.boxes()
@@ -111,7 +109,7 @@ class SoakTest(DisplayTestCase):
                          if not any(px <= x < px + w and py <= y < py + h
                                     for px, py, w, h in places)), self.quiet_points()[0])
             self.input.click(x, y)
-            time.sleep(0.05)
+            comes_within(lambda: not self.input.popups(self.program.pid), MENU_WAIT)
         else:
             self.fail_with("a menu does not close")
         wait_for(lambda: self.input.focus() == self.window, CHECK_TIMEOUT,
@@ -122,15 +120,19 @@ class SoakTest(DisplayTestCase):
         the next action has looked for menus would take that action's click."""
         comes_within(lambda: self.input.popups(self.program.pid), MENU_WAIT)
 
+    def focused(self, node):
+        """Whether the control has the focus now, asked of the program rather than of the
+        accessibility library's copy, which news of a change reaches later."""
+        node.clearCache()
+        return node.getState().contains(self.pyatspi.STATE_FOCUSED)
+
     def shift_f10(self):
         """Shift+F10 must open the context menu of the edit box that has the focus, and opens
-        none on a button. News of the focus comes over the accessibility bus and can lag behind
-        an earlier Tab, so a box that shows no menu is asked again; one that never does fails."""
+        none on a button. A box that shows no menu is asked again; one that never does fails."""
         for _ in range(ATTEMPTS):
             self.close_menus()
-            time.sleep(CLICK_SETTLE)  # for news of the focus an earlier key moved
-            in_box = any(node.getState().contains(self.pyatspi.STATE_FOCUSED)
-                         for node in self.box_nodes)
+            self.settle(self.window)  # the focus where the keys given so far have put it
+            in_box = any(self.focused(node) for node in self.box_nodes)
             self.input.key("F10", "Shift_L")
             if not in_box:
                 self.expect_menu()
@@ -146,10 +148,8 @@ class SoakTest(DisplayTestCase):
         window manager sees first and passes on later: keys given before the box has the focus
         would reach the control that had it."""
         self.input.click(*self.centre(*FREE_BOX))
-        time.sleep(CLICK_SETTLE)  # for the box that had the focus already
-        return comes_within(
-            lambda: self.free_box_node.getState().contains(self.pyatspi.STATE_FOCUSED),
-            CHECK_TIMEOUT)
+        self.settle(self.window)  # the click taken in, also where the box had the focus already
+        return comes_within(lambda: self.focused(self.free_box_node), CHECK_TIMEOUT)
 
     def quiet_points(self):
         """Points where a click closes a menu and clicks nothing: the ends of the display box."""

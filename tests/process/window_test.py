@@ -4,7 +4,6 @@ and under a window manager. The client area is the Windows program's, the deskto
 around it and the whole is centred. The command line changes none of it, not even options the
 toolkit would otherwise act on; nor do requests to resize, maximise or full-screen it, whether a
 window manager or another program makes them."""
-import time
 import unittest
 
 from harness.input import xdotool
@@ -20,7 +19,7 @@ LAUNCHES = {
 ICON_SIZES = {(16, 16), (32, 32), (48, 48)}
 P_MIN_SIZE, P_MAX_SIZE = 1 << 4, 1 << 5
 PLACE_TIMEOUT = 5
-SETTLE = 0.5
+SETTLE = 0.5  # how long the window must keep its place
 # _NET_WM_STATE actions and _NET_MOVERESIZE_WINDOW flags (EWMH).
 ADD = 1
 SOURCE_PAGER = 2
@@ -41,9 +40,10 @@ class MainWindowTest(DisplayTestCase):
                 self.screen.outer_geometry(window) == client)
 
     def assert_placed(self, window, what):
-        """The frame centred and the client inside it, for a while on end: a window manager may
-        first carry out a request that the window then undoes."""
-        time.sleep(SETTLE)  # for the window manager to take up the request
+        """The frame centred and the client inside it, for a while on end, once the window
+        manager and the program have taken in any request made: a window manager may first
+        carry out a request that the window then undoes."""
+        self.settle(window)
         wait_for(lambda: stays(lambda: self.placed(window), SETTLE), PLACE_TIMEOUT,
                  f"{what}: frame at {centred_place(self.screen.frame_extents(window))[0]} (now "
                  f"frame {self.screen.frame_geometry(window)}, client "
@@ -103,7 +103,7 @@ class MainWindowTest(DisplayTestCase):
                 self.assert_placed(window, "at start")
                 make(window)
                 if attempt in PLACE_LEFT_TO_THE_WINDOW_MANAGER.get(self.WINDOW_MANAGER, ()):
-                    time.sleep(SETTLE)
+                    self.settle(window)
                     wait_for(lambda: stays(lambda: self.client_size(window) == CLIENT_SIZE,
                                            SETTLE), PLACE_TIMEOUT,
                              f"{attempt}: the client size {CLIENT_SIZE} (now "

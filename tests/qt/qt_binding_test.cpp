@@ -35,12 +35,12 @@ class QtBindingTest : public testing::Test {
   void SetUp() override {
     ui = driver::Driver::Create(app::MainDescription());
     ui->Load(app::kMainWindow);
-    native = dynamic_cast<Window*>(ui->runtime().LoadedNativeWindow(app::kMainWindow));
+    native = dynamic_cast<Window*>(ui->inspector().LoadedNativeWindow(app::kMainWindow));
     ASSERT_NE(native, nullptr);
   }
   template <typename T>
   T* control(runtime::UnitId unit) {
-    return dynamic_cast<T*>(ui->runtime().LoadedControl(app::kMainWindow, unit));
+    return dynamic_cast<T*>(ui->inspector().LoadedControl(app::kMainWindow, unit));
   }
   std::unique_ptr<driver::Driver> ui;
   Window* native = nullptr;
@@ -167,9 +167,9 @@ TEST_F(QtBindingTest, AButtonShowsTheFocusMarkWhenTheKeyboardBroughtTheFocusOnly
   EXPECT_GE(changed, marked.width() + marked.height()) << "focused by Tab";
 }
 
-void PressShiftF10() {
+void PressShiftF10(driver::Driver& ui) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
-  QCoreApplication::processEvents();
+  ui.ProcessEvents();
 }
 
 TEST_F(QtBindingTest, ShiftF10OpensABoxsMenuAtTheCaretAndClosingItKeepsCaretAndSelection) {
@@ -181,7 +181,7 @@ TEST_F(QtBindingTest, ShiftF10OpensABoxsMenuAtTheCaretAndClosingItKeepsCaretAndS
     ui->Press(driver::Key::Left);
     ui->Press(driver::Key::Left, {.shift = true});
     ui->Press(driver::Key::Left, {.shift = true});
-    PressShiftF10();
+    PressShiftF10(*ui);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->parent(), box);
@@ -191,16 +191,16 @@ TEST_F(QtBindingTest, ShiftF10OpensABoxsMenuAtTheCaretAndClosingItKeepsCaretAndS
     ui->ProcessEvents();
     EXPECT_EQ(ui->Focused(), unit);
     EXPECT_EQ(
-        ui->runtime().ReadInteger(app::kMainWindow, unit, runtime::property::edit_box::kSelStart),
+        ui->inspector().ReadInteger(app::kMainWindow, unit, runtime::property::edit_box::kSelStart),
         3);
-    EXPECT_EQ(
-        ui->runtime().ReadInteger(app::kMainWindow, unit, runtime::property::edit_box::kSelLength),
-        2);
+    EXPECT_EQ(ui->inspector().ReadInteger(app::kMainWindow, unit,
+                                          runtime::property::edit_box::kSelLength),
+              2);
   }
   ui->Press(driver::Key::Tab);
   ASSERT_EQ(ui->Focused(), app::kEditBox1);
   ui->Press(driver::Key::Tab);
-  PressShiftF10();
+  PressShiftF10(*ui);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a button has no menu";
 }
 
@@ -261,7 +261,8 @@ std::vector<std::string> ContextMenuTexts(const QLocale& locale) {
   QLocale::setDefault(locale);
   auto ui = driver::Driver::Create(app::MainDescription());
   ui->Load(app::kMainWindow);
-  auto* box = dynamic_cast<EditBox*>(ui->runtime().LoadedControl(app::kMainWindow, app::kEditBox2));
+  auto* box =
+      dynamic_cast<EditBox*>(ui->inspector().LoadedControl(app::kMainWindow, app::kEditBox2));
   std::unique_ptr<QMenu> menu(box->EditMenu());
   std::vector<std::string> texts;
   for (QAction* action : menu->actions()) {

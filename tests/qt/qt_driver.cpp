@@ -1,9 +1,13 @@
 // The test driver over the Qt binding, in process on the offscreen platform.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
+#include <stdexcept>
 
 #include "runtime/qt/binding.h"
 #include "runtime/qt/button.h"
@@ -116,11 +120,20 @@ class QtDriver final : public BindingDriver<runtime::qt::QtBinding> {
 
   std::size_t LongestLine() const override { return runtime::qt::EditBox::kLineLimit; }
 
+  // Round after round until one handles nothing, as the event dispatcher tells: posted events,
+  // the window system's, and the deletions asked for outside an event loop (a closed window's),
+  // which only an explicit send carries out here.
   void ProcessEvents() override {
-    for (int i = 0; i < 3; ++i) {
-      QCoreApplication::processEvents();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    const QDeadlineTimer limit(kWaitLimit.count());
+    do {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+      if (limit.hasExpired()) throw std::runtime_error("events kept coming past the wait limit");
+    } while (dispatcher->processEvents(QEventLoop::AllEvents));
+  }
+
+  void AwaitNews(std::chrono::milliseconds atMost) override {
+    QTest::qSleep(static_cast<int>(std::min<long long>(atMost.count(), 5)));
   }
 
   void SwitchAwayAndBack() override {
@@ -129,9 +142,18 @@ class QtDriver final : public BindingDriver<runtime::qt::QtBinding> {
     other.show();
     QApplication::setActiveWindow(&other);
     other.setFocus();
-    ProcessEvents();
+    if (!WaitUntil([this] { return !WindowActive(); })) {
+      throw std::runtime_error("the other window did not take the activation");
+    }
     if (Window* n = native()) QApplication::setActiveWindow(n->Widget());
-    ProcessEvents();
+    if (!WaitUntil([this] { return WindowActive(); })) {
+      throw std::runtime_error("the window did not become active again");
+    }
+  }
+
+  bool WindowActive() override {
+    Window* n = native();
+    return n != nullptr && QApplication::activeWindow() == n->Widget();
   }
 
   std::string ShownText(runtime::UnitId unit) override {
@@ -151,10 +173,10 @@ class QtDriver final : public BindingDriver<runtime::qt::QtBinding> {
   }
 
  private:
-  Window* native() { return dynamic_cast<Window*>(runtime().LoadedNativeWindow(window_)); }
+  Window* native() { return dynamic_cast<Window*>(inspector().LoadedNativeWindow(window_)); }
   runtime::qt::TextCodec codec_;
   QWidget* widget(runtime::UnitId unit) {
-    auto* w = dynamic_cast<QWidget*>(runtime().LoadedControl(window_, unit));
+    auto* w = dynamic_cast<QWidget*>(inspector().LoadedControl(window_, unit));
     if (w == nullptr) throw std::logic_error("no such control");
     return w;
   }

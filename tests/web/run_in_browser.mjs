@@ -47,13 +47,15 @@ async function give(session, request) {
       await page.evaluate((text) => navigator.clipboard.writeText(text), request.text);
       await withModifiers(page, ["ctrl"], () => page.keyboard.press("KeyV"));
       break;
-    case "switch": {
-      const other = await session.browser.newPage();
-      await other.bringToFront();
-      await page.bringToFront();
-      await other.close();
+    case "switch away":
+      session.other = await session.browser.newPage();
+      await session.other.bringToFront();
       break;
-    }
+    case "switch back":
+      await page.bringToFront();
+      await session.other.close();
+      session.other = null;
+      break;
     default:
       throw new Error(`unknown input ${request.kind}`);
   }

@@ -66,11 +66,11 @@ class WebBindingTest : public testing::Test {
   void SetUp() override {
     ui = driver::Driver::Create(app::MainDescription());
     ui->Load(app::kMainWindow);
-    native = dynamic_cast<Window*>(ui->runtime().LoadedNativeWindow(app::kMainWindow));
+    native = dynamic_cast<Window*>(ui->inspector().LoadedNativeWindow(app::kMainWindow));
     ASSERT_NE(native, nullptr);
   }
   Control& control(runtime::UnitId unit) {
-    return dynamic_cast<Control&>(*ui->runtime().LoadedControl(app::kMainWindow, unit));
+    return dynamic_cast<Control&>(*ui->inspector().LoadedControl(app::kMainWindow, unit));
   }
   std::unique_ptr<driver::Driver> ui;
   Window* native = nullptr;

@@ -3,6 +3,8 @@
 // input path as trusted events, while the tests wait with the page given back to the browser.
 #include <emscripten.h>
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "runtime/web/binding.h"
@@ -30,10 +32,18 @@ EM_JS(void, AskForInput, (const char* kind, const char* key, int modifiers, int 
                                           function(e) { console.log("input failed: " + e); Module.dom.resume(1); });
 });
 
-// Resumes the tests once what the page's events have queued has run.
-EM_JS(void, AskToSettle, (), {
-  setTimeout(function() { setTimeout(function() { Module.dom.resume(0); }, 0); }, 0);
+// Resumes the tests after one turn of the page's event loop, after what the browser had queued
+// before it, with the number of the program's own tasks still waiting to run then.
+EM_JS(void, AskForTurn, (), {
+  setTimeout(function() { Module.dom.resume(Module.dom.pending.size); }, 0);
 });
+
+// Resumes the tests after `milliseconds`, the page handling its events meanwhile.
+EM_JS(void, AskToWake, (int milliseconds), {
+  setTimeout(function() { Module.dom.resume(0); }, milliseconds);
+});
+
+EM_JS(int, PageHasFocus, (), { return document.hasFocus() ? 1 : 0; });
 
 EM_JS(void, ElementRect, (int handle, int* rect), {
   const box = Module.dom.get(handle).getBoundingClientRect();
@@ -137,12 +147,38 @@ class WebDriver final : public BindingDriver<runtime::web::WebBinding> {
   // The page's inputs hold what the Windows edit control holds.
   std::size_t LongestLine() const override { return runtime::NativeEditBox::kMaxCharacters; }
 
+  // Turn after turn of the page's event loop until one ends with nothing of the program's own
+  // waiting to run (a posted close, the first frame's work).
   void ProcessEvents() override {
-    AskToSettle();
+    const auto limit = std::chrono::steady_clock::now() + kWaitLimit;
+    do {
+      if (std::chrono::steady_clock::now() > limit) {
+        throw std::runtime_error("the program's tasks kept coming past the wait limit");
+      }
+      AskForTurn();
+    } while (runtime::web::elements::WaitForPage() != 0);
+  }
+
+  // The page is given back to the browser for a moment: news from the browser (the tab's focus)
+  // comes in its own time.
+  void AwaitNews(std::chrono::milliseconds atMost) override {
+    AskToWake(static_cast<int>(std::min<long long>(atMost.count(), 5)));
     runtime::web::elements::WaitForPage();
   }
 
-  void SwitchAwayAndBack() override { Ask("switch", "", {}, 0, 0, ""); }
+  void SwitchAwayAndBack() override {
+    Ask("switch away", "", {}, 0, 0, "");
+    if (!WaitUntil([this] { return !WindowActive(); })) {
+      throw std::runtime_error("the other tab did not take the focus");
+    }
+    Ask("switch back", "", {}, 0, 0, "");
+    if (!WaitUntil([this] { return WindowActive(); })) {
+      throw std::runtime_error("the window did not become active again");
+    }
+  }
+
+  // The page, which stands for the window, has the browser's focus.
+  bool WindowActive() override { return WindowOpen() && PageHasFocus() != 0; }
 
   std::string ShownText(runtime::UnitId unit) override {
     runtime::web::Control& shown = control(unit);
@@ -175,7 +211,7 @@ class WebDriver final : public BindingDriver<runtime::web::WebBinding> {
   }
 
   runtime::web::Control& control(runtime::UnitId unit) {
-    auto* c = dynamic_cast<runtime::web::Control*>(runtime().LoadedControl(window_, unit));
+    auto* c = dynamic_cast<runtime::web::Control*>(inspector().LoadedControl(window_, unit));
     if (c == nullptr) throw std::logic_error("no such control");
     return *c;
   }

@@ -19,12 +19,12 @@ class LoadedWindowTest : public testing::Test {
   void Load(const runtime::ApplicationDescription& description, runtime::WindowId window) {
     ui = driver::Driver::Create(description);
     ui->Load(window);
-    native = dynamic_cast<runtime::win32::Window*>(ui->runtime().LoadedNativeWindow(window));
+    native = dynamic_cast<runtime::win32::Window*>(ui->inspector().LoadedNativeWindow(window));
     ASSERT_NE(native, nullptr);
   }
   template <typename T = runtime::win32::Control>
   T* control(runtime::UnitId unit) {
-    return dynamic_cast<T*>(ui->runtime().LoadedControl(native->Id(), unit));
+    return dynamic_cast<T*>(ui->inspector().LoadedControl(native->Id(), unit));
   }
   HWND hwnd(runtime::UnitId unit) { return control(unit)->Hwnd(); }
 

@@ -21,12 +21,27 @@ class LoadedMainWindow : public win32_tests::LoadedWindowTest {
   void SetUp() override { Load(app::MainDescription(), app::kMainWindow); }
 };
 
-// What a look from inside the thread's message handling finds: a menu mode, a popup shown.
+// What a look from inside the thread's message handling finds: a menu mode, a popup shown; and
+// whether a look came once every key of the press had been taken from the queue, by whichever
+// loop took it, a menu's included: by then any menu the keys open is open.
 struct MenuSeen {
   bool menuMode = false;
   bool popupShown = false;
+  bool keysTaken = false;
+  bool lookedAfterKeys = false;
 };
 MenuSeen seen;
+
+// Sees each message the thread takes; Shift's release is the press's last key.
+LRESULT CALLBACK WatchKeys(int code, WPARAM removal, LPARAM data) {
+  const MSG& message = *reinterpret_cast<const MSG*>(data);
+  if (code == HC_ACTION && removal == PM_REMOVE &&
+      (message.message == WM_KEYUP || message.message == WM_SYSKEYUP) &&
+      message.wParam == VK_SHIFT) {
+    seen.keysTaken = true;
+  }
+  return CallNextHookEx(nullptr, code, removal, data);
+}
 
 BOOL CALLBACK FindPopupMenu(HWND hwnd, LPARAM) {
   wchar_t name[16] = {};
@@ -40,14 +55,15 @@ BOOL CALLBACK FindPopupMenu(HWND hwnd, LPARAM) {
 
 // Runs inside whichever loop takes the messages, a menu's included; ends any menu it finds.
 void CALLBACK LookForMenus(HWND, UINT, UINT_PTR, DWORD) {
+  const bool afterKeys = seen.keysTaken;
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
-  if (!GetGUIThreadInfo(GetCurrentThreadId(), &info) || (info.flags & GUI_INMENUMODE) == 0) {
-    return;
+  if (GetGUIThreadInfo(GetCurrentThreadId(), &info) && (info.flags & GUI_INMENUMODE) != 0) {
+    seen.menuMode = true;
+    EnumWindows(&FindPopupMenu, 0);
+    EndMenu();
   }
-  seen.menuMode = true;
-  EnumWindows(&FindPopupMenu, 0);
-  EndMenu();
+  if (afterKeys) seen.lookedAfterKeys = true;
 }
 
 void PressShiftF10() {
@@ -77,13 +93,14 @@ TEST_F(LoadedMainWindow, ShiftF10OpensAContextMenuWhereThereIsOneAndNoMenuModeEl
     ui->ProcessEvents();
     ASSERT_EQ(GetFocus(), hwnd(c.unit));
     seen = {};
+    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, &WatchKeys, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, &LookForMenus);
     PressShiftF10();
-    for (int i = 0; i < 40; ++i) {
-      ui->ProcessEvents();
-      Sleep(10);
-    }
+    const bool looked = ui->WaitUntil([] { return seen.lookedAfterKeys; });
     KillTimer(nullptr, timer);
+    UnhookWindowsHookEx(hook);
+    ASSERT_TRUE(looked) << "the keys were not all taken, or no look came after them";
     EXPECT_EQ(seen.menuMode, c.menu);
     EXPECT_EQ(seen.popupShown, c.menu);
   }

@@ -1,7 +1,7 @@
 // What only the Win32 binding shows: texts through code page 936, the one-line text area of edit
-// boxes and its border bands, the default GUI font, the description's colours, the program icon
-// the report of a control the system refuses to create, and what tools for the blind read
-// through the system's accessibility interface.
+// boxes and its border bands, the default GUI font, the description's colours, the program icon,
+// the core's frame against the system's, and what tools for the blind read through the system's
+// accessibility interface.
 #include <windows.h>
 
 #include <oleacc.h>
@@ -137,13 +137,11 @@ TEST_F(Win32BindingTest, WindowShowsTheProgramIconInBothSizesAndHasNoClassBrush)
 constexpr runtime::WindowId kColourWindow = 0x52030001;
 constexpr UnitId kWritable = 0x16030001;
 constexpr UnitId kReadOnly = 0x16030002;
-constexpr UnitId kOrphan = 0x16030003;
-constexpr UnitId kMissing = 0x16030009;
 constexpr runtime::WindowSettings kColourWindowSettings{.backColour = 0x00336699};
 constexpr runtime::EditBoxSettings kWritableSettings{.textColour = 0x000000FF,
                                                      .backColour = 0x0000FF00};
 constexpr runtime::EditBoxSettings kReadOnlySettings{
-    .textColour = 0x00FF0000, .backColour = 0x0000FFFF, .inputMode = 1};
+    .textColour = 0x00FF0000, .backColour = 0x0000FFFF, .inputMode = runtime::InputMode::ReadOnly};
 constexpr runtime::UnitDescription kColourUnits[] = {
     {.id = 0x06030000,
      .kind = runtime::Kind::Window,
@@ -359,19 +357,13 @@ TEST_F(AccessibilityTest, ABoxObjectGoesWithItsLastHolderEvenAfterTheWindow) {
   EXPECT_EQ(objects->Held(), 0);
 }
 
-constexpr runtime::UnitDescription kOrphanUnits[] = {
-    {.id = 0x06030000, .kind = runtime::Kind::Window, .geometry = {0, 0, 300, 120}},
-    {.id = kOrphan, .kind = runtime::Kind::Button, .geometry = {0, 0, 80, 30}, .parent = kMissing},
-};
-constexpr runtime::WindowDescription kOrphanWindows[] = {{kColourWindow, kOrphanUnits}};
-constexpr runtime::ApplicationDescription kOrphanDescription{kOrphanWindows};
-
 // The frame the core computes around a client area (the Linux window's client area comes from
 // it) is the one the system computes for the same styles.
 TEST(WindowsFrameTest, TheCoresFrameIsTheSystemsForEveryBorder) {
-  for (int border = 0; border <= 6; ++border) {
+  for (int code = 0; code <= 6; ++code) {
+    const auto border = static_cast<runtime::WindowBorder>(code);
     for (const bool caption : {false, true}) {
-      SCOPED_TRACE("border " + std::to_string(border) + (caption ? ", caption" : ""));
+      SCOPED_TRACE("border " + std::to_string(code) + (caption ? ", caption" : ""));
       const runtime::WindowSettings settings{
           .title = caption ? "t" : "", .border = border, .controlBox = caption};
       const runtime::win32::NativeStyle style = runtime::win32::WindowStyle(settings, false);
@@ -382,15 +374,6 @@ TEST(WindowsFrameTest, TheCoresFrameIsTheSystemsForEveryBorder) {
                                         rect.bottom - 200}));
     }
   }
-}
-
-TEST(Win32BindingFailureTest, AControlWithoutItsParentIsRefusedAndReported) {
-  auto ui = driver::Driver::Create(kOrphanDescription);
-  EXPECT_THROW(ui->Load(kColourWindow), driver::ProcessEnded);
-  ASSERT_EQ(ui->failures().size(), 1u);
-  const std::string& report = ui->failures().front();
-  EXPECT_NE(report.find(runtime::HexId(kOrphan)), std::string::npos) << report;
-  EXPECT_NE(report.find(runtime::HexId(kMissing)), std::string::npos) << report;
 }
 
 }  // namespace

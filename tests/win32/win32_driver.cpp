@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 
@@ -18,7 +19,8 @@ namespace {
 
 using runtime::win32::Window;
 
-// Takes and dispatches what is queued, as the binding's message loop does.
+// Takes and dispatches what is queued, as the binding's message loop does, until the queue is
+// empty: what handling a message posts or sends is taken in the same pass.
 void Pump() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -141,8 +143,14 @@ class Win32Driver final : public BindingDriver<runtime::win32::Win32Binding> {
 
   std::size_t LongestLine() const override { return runtime::NativeEditBox::kMaxCharacters; }
 
-  void ProcessEvents() override {
-    for (int i = 0; i < 3; ++i) Pump();
+  void ProcessEvents() override { Pump(); }
+
+  // The thread waits for a message to arrive, or a moment: news from the system (activation,
+  // through the window server) comes in its own time.
+  void AwaitNews(std::chrono::milliseconds atMost) override {
+    MsgWaitForMultipleObjectsEx(0, nullptr,
+                                static_cast<DWORD>(std::min<long long>(atMost.count(), 20)),
+                                QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   }
 
   void SwitchAwayAndBack() override {
@@ -150,14 +158,20 @@ class Win32Driver final : public BindingDriver<runtime::win32::Win32Binding> {
                                  50, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetForegroundWindow(other);
     SetActiveWindow(other);
-    ProcessEvents();
+    const bool away = WaitUntil([other] { return GetActiveWindow() == other; });
     if (Window* n = native()) {
       SetForegroundWindow(n->Hwnd());
       SetActiveWindow(n->Hwnd());
     }
-    ProcessEvents();
+    const bool back = WaitUntil([this] { return WindowActive(); });
     DestroyWindow(other);
     ProcessEvents();
+    if (!away || !back) throw std::runtime_error("the activation did not go away and back");
+  }
+
+  bool WindowActive() override {
+    Window* n = native();
+    return n != nullptr && n->Hwnd() != nullptr && GetActiveWindow() == n->Hwnd();
   }
 
   std::string ShownText(runtime::UnitId unit) override {
@@ -175,9 +189,9 @@ class Win32Driver final : public BindingDriver<runtime::win32::Win32Binding> {
   }
 
  private:
-  Window* native() { return dynamic_cast<Window*>(runtime().LoadedNativeWindow(window_)); }
+  Window* native() { return dynamic_cast<Window*>(inspector().LoadedNativeWindow(window_)); }
   HWND control(runtime::UnitId unit) {
-    auto* c = dynamic_cast<runtime::win32::Control*>(runtime().LoadedControl(window_, unit));
+    auto* c = dynamic_cast<runtime::win32::Control*>(inspector().LoadedControl(window_, unit));
     if (c == nullptr || c->Hwnd() == nullptr) throw std::logic_error("no such control");
     return c->Hwnd();
   }

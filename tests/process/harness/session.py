@@ -3,6 +3,7 @@ import os
 import unittest
 
 from harness.desktop import Desktop
+from harness.ping import Pinger
 from harness.program import Program
 from harness.waiting import WaitTimeout, wait_for
 from harness.windows import Geometry, Screen
@@ -15,6 +16,7 @@ CLIENT_SIZE = (669, 206)
 MONITOR = Geometry(0, 0, 1920, 1080)
 WINDOW_TIMEOUT = 15
 EXIT_TIMEOUT = 10
+SETTLE_TIMEOUT = 10
 
 
 def centred_place(extents, monitor=MONITOR, client_size=CLIENT_SIZE):
@@ -56,6 +58,19 @@ class DisplayTestCase(unittest.TestCase):
         self.display = self.desktop.display
         self.screen = Screen(self.display.name)
         self.addCleanup(self.screen.close)
+
+    def settle(self, window, timeout=SETTLE_TIMEOUT):
+        """Returns once everything given to the display so far has been handled: first by the
+        window manager, which sees input and requests before the program and passes some on,
+        then by the program, which answers a ping once it has taken in what reached it before;
+        whatever is asked of it afterwards, over X or the accessibility bus, it answers after
+        handling that."""
+        self.screen.window_manager_round_trip(timeout)
+        if not hasattr(self, "_pinger"):
+            self._pinger = Pinger(self.display.name)
+            self.addCleanup(self._pinger.close)
+        if self._pinger.answer_time(window, timeout) is None:
+            raise AssertionError(f"the program does not answer a ping within {timeout} s")
 
     def start_program(self, *args, cwd=None, **env):
         return self.enterContext(

@@ -10,6 +10,8 @@ import Xlib.error
 from Xlib import X, Xatom
 from Xlib.protocol import event as xevent
 
+from harness.waiting import wait_for
+
 
 @dataclass(frozen=True)
 class Geometry:
@@ -24,6 +26,7 @@ class Screen:
         self.display = Xlib.display.Display(display_name)
         self.root = self.display.screen().root
         self._atoms = {}
+        self._probe = None
 
     def close(self):
         self.display.close()
@@ -77,6 +80,24 @@ class Screen:
             return self.title(check.value[0])
         except Xlib.error.XError:
             return None
+
+    def window_manager_round_trip(self, timeout):
+        """Returns once the window manager has handled what reached it before: it handles its
+        events in order, and answers a request for the frame extents of a window of ours (EWMH)
+        by setting them on it. At once where no window manager runs."""
+        if self.window_manager_name() is None:
+            return
+        extents = self.atom("_NET_FRAME_EXTENTS")
+        if self._probe is None:
+            # Never mapped. Openbox answers only for a window with a type, as it would manage.
+            self._probe = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+            self._probe.change_property(self.atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32,
+                                        [self.atom("_NET_WM_WINDOW_TYPE_NORMAL")])
+        self._probe.delete_property(extents)
+        self.send_client_message(self._probe.id, "_NET_REQUEST_FRAME_EXTENTS", [])
+        wait_for(lambda: self._probe.get_full_property(extents, X.AnyPropertyType) is not None,
+                 timeout, "the window manager's answer to a request for frame extents",
+                 interval=0.005)
 
     def frame_geometry(self, window_id):
         """The outer rectangle as the user sees it: the window manager's frame around the

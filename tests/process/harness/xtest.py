@@ -1,25 +1,31 @@
 """Keyboard and mouse input through the XTEST extension straight from python-xlib: the same input
 path as xdotool, without a process per key, for tests that give thousands of them."""
-import time
-
 import Xlib.display
 from Xlib import X, XK
 from Xlib.ext import xtest
 
+from harness.ping import Pinger
+
 TYPING_KEYS = 16  # the most different characters one type() call can hold
+ANSWER_TIMEOUT = 10
 
 
 class Input:
-    def __init__(self, display_name):
+    def __init__(self, display_name, window=None):
+        """window: the program's window that type() types for; keys and clicks need none."""
         self.display = Xlib.display.Display(display_name)
         self._saved_keys = None
         self._keys = {}
+        self._window = window
+        self._pinger = Pinger(display_name) if window is not None else None
 
     def close(self):
         if self._saved_keys is not None:
             first, saved = self._saved_keys
             self.display.change_keyboard_mapping(first, [tuple(keys) for keys in saved])
             self.display.sync()
+        if self._pinger is not None:
+            self._pinger.close()
         self.display.close()
 
     def _keycode(self, name):
@@ -46,11 +52,14 @@ class Input:
             xtest.fake_input(self.display, X.KeyRelease, code)
         self.display.sync()
 
-    def type(self, text, settle=0.05):
+    def type(self, text):
         """Types the text, each character on a key of its own: the last keys of the keyboard
-        (which no test presses by name) are given the characters' symbols first, all at once, so
-        the program hears of one keyboard change before the keys rather than of one per
-        character while keys are still on their way. close() gives the keys back their own."""
+        (which no test presses by name) are given the characters' symbols first, all at once, and
+        the keys go once the program has answered a ping after that change, so that it hears of
+        one keyboard change before the keys rather than of one per character while keys are
+        still on their way. close() gives the keys back their own."""
+        if self._pinger is None:
+            raise ValueError("typing needs the program's window")
         characters = list(dict.fromkeys(text))
         if len(characters) > TYPING_KEYS:
             raise ValueError(f"{len(characters)} different characters, {TYPING_KEYS} keys")
@@ -67,7 +76,8 @@ class Input:
             self.display.change_keyboard_mapping(first + index, [(keysym,) * width])
             key_of[character] = first + index
         self.display.sync()
-        time.sleep(settle)
+        if self._pinger.answer_time(self._window, ANSWER_TIMEOUT) is None:
+            raise AssertionError(f"the program does not answer a ping within {ANSWER_TIMEOUT} s")
         for character in text:
             xtest.fake_input(self.display, X.KeyPress, key_of[character])
             xtest.fake_input(self.display, X.KeyRelease, key_of[character])

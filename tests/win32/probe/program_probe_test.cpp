@@ -63,7 +63,7 @@ std::uint32_t Style(HWND hwnd, int which) {
 
 const runtime::RegisteredWindow& MainWindow() {
   static const auto read = runtime::Registry::Read(app::MainDescription());
-  return *std::get<runtime::Registry>(read).window(app::kMainWindow);
+  return *read->window(app::kMainWindow);
 }
 
 class ProgramProbe : public testing::Test {
@@ -100,12 +100,11 @@ TEST_F(ProgramProbe, WindowAndControlsAreWhatTheDescriptionBuilds) {
   // The client area the core computes for the Linux window is the one the system gives.
   RECT client;
   GetClientRect(window, &client);
-  const runtime::Size expected =
-      runtime::win32::WindowsClientSize(registered.windowUnit().window(), g, false);
+  const runtime::Size expected = runtime::win32::WindowsClientSize(registered.settings(), g, false);
   EXPECT_EQ(client.right, expected.width);
   EXPECT_EQ(client.bottom, expected.height);
   const runtime::win32::NativeStyle style =
-      runtime::win32::WindowStyle(registered.windowUnit().window(), false);
+      runtime::win32::WindowStyle(registered.settings(), false);
   // The system adds these to every top-level window with a caption.
   EXPECT_EQ(Style(window, GWL_STYLE), style.style | WS_VISIBLE | WS_CLIPSIBLINGS);
   EXPECT_EQ(Style(window, GWL_EXSTYLE), style.exStyle | WS_EX_WINDOWEDGE);
@@ -120,18 +119,19 @@ TEST_F(ProgramProbe, WindowAndControlsAreWhatTheDescriptionBuilds) {
     std::uint32_t expectedStyle = 0;
     std::uint32_t expectedExStyle = 0;
     std::string expectedText;
-    if (unit.kind() == runtime::Kind::EditBox) {
+    if (const auto* settings = unit.settingsIf<runtime::EditBoxSettings>()) {
       EXPECT_EQ(CompareStringOrdinal(ClassName(child).c_str(), -1, L"Edit", -1, TRUE), CSTR_EQUAL);
       const runtime::win32::EditBoxStyle box =
-          runtime::win32::ComputeEditBoxStyle(unit.editBox(), d.disabled, d.tabStop);
+          runtime::win32::ComputeEditBoxStyle(*settings, d.disabled, d.tabStop);
       expectedStyle = box.style | box.edge.style;
       expectedExStyle = box.edge.exStyle;
-      expectedText = unit.editBox().content;
+      expectedText = settings->content;
     } else {
       EXPECT_EQ(CompareStringOrdinal(ClassName(child).c_str(), -1, L"Button", -1, TRUE),
                 CSTR_EQUAL);
-      expectedStyle = runtime::win32::ComputeButtonStyle(unit.button(), d.disabled, d.tabStop);
-      expectedText = unit.button().caption;
+      const auto& button = unit.settings<runtime::ButtonSettings>();
+      expectedStyle = runtime::win32::ComputeButtonStyle(button, d.disabled, d.tabStop);
+      expectedText = button.caption;
     }
     EXPECT_EQ(Style(child, GWL_STYLE), expectedStyle | WS_VISIBLE);
     EXPECT_EQ(Style(child, GWL_EXSTYLE), expectedExStyle);

@@ -15,7 +15,7 @@ constexpr UINT kAnswerFlags = SMTO_NORMAL;
 
 const runtime::RegisteredWindow& MainWindow() {
   static const auto read = runtime::Registry::Read(app::MainDescription());
-  return *std::get<runtime::Registry>(read).window(app::kMainWindow);
+  return *read->window(app::kMainWindow);
 }
 
 struct MenuSearch {
