@@ -1,7 +1,7 @@
 // The system functions behind the accessible objects that controls hand to assistive tools,
 // from oleacc, ole32 and oleaut32. They are looked up when a tool first asks for an object
-// rather than imported: a start that no tool watches loads none of these libraries (five with
-// their own imports), which under Wine cost several percent of the time to the first frame.
+// rather than imported: a start that no tool watches loads none of these libraries, whose
+// loading before the program's first line took about 6 ms of a 220 ms start under Wine.
 #pragma once
 
 #include <windows.h>
