@@ -16,7 +16,10 @@ Sets of programs (--set):
   cold-fonts  the same three, each start with the system's fonts and an empty font cache
   wine        the Windows program under Wine against the same window by hand on Win32 (with and
               without multi-line captions) and a bare Win32 window; one Wine server for all
-              starts (run through bench/win32/bench_wine.sh, which sets up the Wine prefix)"""
+              starts (run through bench/win32/bench_wine.sh, which sets up the Wine prefix)
+
+--also adds a program to any set, such as a build from before a change, so that before and after
+are measured in the same rounds."""
 import argparse
 import os
 import shutil
@@ -81,6 +84,9 @@ def parse_args():
     parser.add_argument("--peers", default=None,
                         help="comma-separated, of " + ", ".join(PEERS)
                              + " (default: all in desktop, yad in the font sets)")
+    parser.add_argument("--also", action="append", default=[], metavar="NAME=PATH",
+                        help="one more program in the same rounds, such as the program as it was "
+                             "before a change (run through Wine in the wine set); may be repeated")
     return parser.parse_args()
 
 
@@ -212,6 +218,11 @@ def main():
         default = ",".join(PEERS) if args.set == "desktop" else "yad"
         peers = [p for p in (args.peers if args.peers is not None else default).split(",") if p]
         table = linux_programs(args, peers)
+    for also in args.also:
+        name, _, path = also.partition("=")
+        if not name or not path:
+            sys.exit(f"--also {also}: give NAME=PATH")
+        table[name] = (["wine"] if args.set == "wine" else []) + [os.path.abspath(path)]
     missing = [argv[-1] for argv in table.values()
                if os.path.isabs(argv[-1]) and not os.path.exists(argv[-1])]
     if missing:

@@ -1,7 +1,11 @@
 // The UI thread's single-threaded COM apartment, for the accessible objects that controls hand
 // to assistive tools. Entered only when a tool first asks for one, so a start without a screen
-// reader does not pay for COM; left when the binding that holds it goes.
+// reader does not pay for COM or its libraries; left when the binding that holds it goes.
 #pragma once
+
+#include <memory>
+
+#include "runtime/win32/accessibility_functions.h"
 
 namespace runtime::win32 {
 
@@ -12,12 +16,14 @@ class ComApartment {
   ComApartment(const ComApartment&) = delete;
   ComApartment& operator=(const ComApartment&) = delete;
 
-  // Puts the calling thread into a COM apartment unless it is in one; false when it cannot be.
-  bool Enter();
+  // Loads the accessibility functions and puts the calling thread into a COM apartment unless
+  // it is in one; null when either cannot be done.
+  std::shared_ptr<const AccessibilityFunctions> Enter();
 
  private:
   enum class State { Outside, Entered, OthersOwn };
   State state_ = State::Outside;
+  std::shared_ptr<const AccessibilityFunctions> functions_;
 };
 
 }  // namespace runtime::win32

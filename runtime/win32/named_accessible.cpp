@@ -10,8 +10,12 @@ namespace {
 
 class NamedAccessible final : public IAccessible, public IOleWindow {
  public:
-  NamedAccessible(IAccessible* standard, std::wstring name, std::shared_ptr<NativeObjects> objects)
-      : standard_(standard), name_(std::move(name)), objects_(std::move(objects)) {
+  NamedAccessible(IAccessible* standard, std::wstring name, std::shared_ptr<NativeObjects> objects,
+                  std::shared_ptr<const AccessibilityFunctions> functions)
+      : standard_(standard),
+        name_(std::move(name)),
+        objects_(std::move(objects)),
+        functions_(std::move(functions)) {
     objects_->Made();
   }
   NamedAccessible(const NamedAccessible&) = delete;
@@ -58,24 +62,22 @@ class NamedAccessible final : public IAccessible, public IOleWindow {
                                argumentError);
     }
     // The one optional argument names the child; none means the control itself.
-    VARIANT child;
-    VariantInit(&child);
+    VARIANT child{};
     child.vt = VT_I4;
     child.lVal = CHILDID_SELF;
     const bool given = params->cArgs == 1 && params->rgvarg[0].vt != VT_EMPTY &&
                        params->rgvarg[0].vt != VT_ERROR;  // an optional argument left out
-    if (given && FAILED(VariantChangeType(&child, &params->rgvarg[0], 0, VT_I4))) {
+    if (given && FAILED(functions_->variantChangeType(&child, &params->rgvarg[0], 0, VT_I4))) {
       if (argumentError != nullptr) *argumentError = 0;
       return DISP_E_TYPEMISMATCH;
     }
     BSTR name = nullptr;
     const HRESULT hr = get_accName(child, &name);
     if (result != nullptr && SUCCEEDED(hr)) {
-      VariantInit(result);
       result->vt = VT_BSTR;
       result->bstrVal = name;
     } else {
-      SysFreeString(name);
+      functions_->sysFreeString(name);
     }
     return hr;
   }
@@ -84,7 +86,7 @@ class NamedAccessible final : public IAccessible, public IOleWindow {
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     if (child.vt != VT_I4 || child.lVal != CHILDID_SELF) return standard_->get_accName(child, name);
     if (name == nullptr) return E_INVALIDARG;
-    *name = SysAllocStringLen(name_.data(), static_cast<UINT>(name_.size()));
+    *name = functions_->sysAllocStringLen(name_.data(), static_cast<UINT>(name_.size()));
     return *name != nullptr ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
@@ -176,6 +178,7 @@ class NamedAccessible final : public IAccessible, public IOleWindow {
   IAccessible* standard_;
   std::wstring name_;
   std::shared_ptr<NativeObjects> objects_;  // shared: a tool may hold the object past the window
+  std::shared_ptr<const AccessibilityFunctions> functions_;  // and past the binding
   ULONG references_ = 1;
 };
 
@@ -186,15 +189,17 @@ bool AnswerNamedAccessible(HWND hwnd, WPARAM wParam, LPARAM lParam, const std::w
                            LRESULT& result) {
   // The object number travels in the low 32 bits.
   if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) return false;
-  if (!apartment.Enter()) return false;
+  std::shared_ptr<const AccessibilityFunctions> functions = apartment.Enter();
+  if (!functions) return false;
   IAccessible* standard = nullptr;
-  if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
-                                       reinterpret_cast<void**>(&standard))) ||
+  if (FAILED(functions->createStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                                  reinterpret_cast<void**>(&standard))) ||
       standard == nullptr) {
     return false;
   }
-  auto* named = new NamedAccessible(standard, name, std::move(objects));
-  result = LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(named));
+  const auto lresultFromObject = functions->lresultFromObject;
+  auto* named = new NamedAccessible(standard, name, std::move(objects), std::move(functions));
+  result = lresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(named));
   named->Release();  // the answer holds its own reference
   // A reference to the object is positive; a failure is a negative error code.
   return result > 0;

@@ -57,6 +57,27 @@ std::wstring ClassName(HWND hwnd) {
   return name;
 }
 
+// The paths of the modules named `file` that `process` has loaded.
+std::vector<std::wstring> LoadedModules(HANDLE process, const wchar_t* file) {
+  HMODULE modules[512];
+  DWORD bytes = 0;
+  if (!EnumProcessModules(process, modules, sizeof modules, &bytes)) {
+    ADD_FAILURE() << "the program's modules cannot be listed";
+    return {};
+  }
+  std::vector<std::wstring> found;
+  for (DWORD i = 0; i < bytes / sizeof(HMODULE); ++i) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameExW(process, modules[i], path, MAX_PATH);
+    const std::wstring_view name =
+        std::wstring_view(path).substr(std::wstring_view(path).find_last_of(L"\\/") + 1);
+    if (CompareStringOrdinal(name.data(), -1, file, -1, TRUE) == CSTR_EQUAL) {
+      found.emplace_back(path);
+    }
+  }
+  return found;
+}
+
 std::uint32_t Style(HWND hwnd, int which) {
   return static_cast<std::uint32_t>(GetWindowLongPtrW(hwnd, which));
 }
@@ -191,7 +212,9 @@ Heard HearClient(HWND hwnd) {
   return heard;
 }
 
+// The accessibility library is loaded by the first question, not by the start.
 TEST_F(ProgramProbe, AScreenReaderHearsTheBoxesByNameAndTheDisplayBoxsText) {
+  EXPECT_TRUE(LoadedModules(program->handle(), L"oleacc.dll").empty());
   ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
   const std::vector<HWND> children = Children();
   ASSERT_EQ(children.size(), MainWindow().units.size() - 1);
@@ -208,6 +231,7 @@ TEST_F(ProgramProbe, AScreenReaderHearsTheBoxesByNameAndTheDisplayBoxsText) {
   EXPECT_EQ(ToGbk(display.value), shown);
   EXPECT_EQ(HearClient(controls.at(app::kEditBox2)).name, L"编辑框2");
   EXPECT_EQ(HearClient(window).name, kTitle);
+  EXPECT_EQ(LoadedModules(program->handle(), L"oleacc.dll").size(), 1u);
   CoUninitialize();
 }
 
@@ -369,19 +393,8 @@ TEST_F(ProgramProbe, ControlsAreTheVersion6CommonControls) {
   EXPECT_EQ(buttons, 9);
   VirtualFreeEx(program->handle(), remote, 0, MEM_RELEASE);
 
-  HMODULE modules[512];
-  DWORD bytes = 0;
-  ASSERT_TRUE(EnumProcessModules(program->handle(), modules, sizeof modules, &bytes));
-  std::vector<std::wstring> commonControls;
-  for (DWORD i = 0; i < bytes / sizeof(HMODULE); ++i) {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameExW(program->handle(), modules[i], path, MAX_PATH);
-    const std::wstring_view name =
-        std::wstring_view(path).substr(std::wstring_view(path).find_last_of(L"\\/") + 1);
-    if (CompareStringOrdinal(name.data(), -1, L"comctl32.dll", -1, TRUE) == CSTR_EQUAL) {
-      commonControls.emplace_back(path);
-    }
-  }
+  const std::vector<std::wstring> commonControls =
+      LoadedModules(program->handle(), L"comctl32.dll");
   ASSERT_EQ(commonControls.size(), 1u) << "comctl32.dll loaded once";
   // Version 6 lives only in the side-by-side store; version 5 in the system folder.
   std::wstring path = commonControls[0];
