@@ -19,6 +19,34 @@ bool KindWantsKey(const FocusedControl& control, const KeyPress& key) {
 
 }  // namespace
 
+KeyPress KeyOfVirtualKey(unsigned code, Modifiers modifiers) {
+  constexpr unsigned kTab = 0x09, kReturn = 0x0D, kEscape = 0x1B, kF1 = 0x70, kF10 = 0x79;
+  constexpr unsigned kNumpad0 = 0x60, kNumpad9 = 0x69;
+  KeyPress key;
+  key.modifiers = modifiers;
+  if (code == kTab) {
+    key.code = KeyCode::Tab;
+  } else if (code == kReturn) {
+    key.code = KeyCode::Enter;
+  } else if (code == kEscape) {
+    key.code = KeyCode::Escape;
+  } else if (code == kF1) {
+    key.code = KeyCode::F1;
+  } else if (code == kF10) {
+    key.code = KeyCode::F10;
+  } else if (code >= '0' && code <= '9') {
+    key.code = KeyCode::Character;
+    key.character = static_cast<char32_t>(code);
+  } else if (code >= 'A' && code <= 'Z') {
+    key.code = KeyCode::Character;
+    key.character = static_cast<char32_t>('a' + (code - 'A'));
+  } else if (code >= kNumpad0 && code <= kNumpad9) {
+    key.code = KeyCode::KeypadDigit;
+    key.character = static_cast<char32_t>('0' + (code - kNumpad0));
+  }
+  return key;
+}
+
 bool CaptionMarks(const char* caption, char32_t character) {
   if (caption == nullptr) return false;
   // "&" (0x26) is never a GBK trail byte, so a plain byte scan finds only real ampersands.

@@ -58,6 +58,10 @@ struct KeyDecision {
   friend bool operator==(const KeyDecision&, const KeyDecision&) = default;
 };
 
+// The key of a Windows virtual-key code, the numbering a browser gives its key events too
+// (`KeyboardEvent.keyCode`): the keys the rules know; any other is Other.
+KeyPress KeyOfVirtualKey(unsigned code, Modifiers modifiers);
+
 // True when `caption` marks `character` with "&" (letters in either case).
 bool CaptionMarks(const char* caption, char32_t character);
 

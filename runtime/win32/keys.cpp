@@ -10,32 +10,10 @@ bool Down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 }  // namespace
 
 KeyPress TranslateKey(const MSG& message) {
-  KeyPress key;
   // A system key press with the context bit set is made with Alt held (F10 alone is one too).
   const bool altContext = message.message == WM_SYSKEYDOWN && (message.lParam & (1 << 29)) != 0;
-  key.modifiers = {Down(VK_CONTROL), altContext || Down(VK_MENU), Down(VK_SHIFT)};
-  const WPARAM code = message.wParam;
-  if (code == VK_TAB) {
-    key.code = KeyCode::Tab;
-  } else if (code == VK_RETURN) {
-    key.code = KeyCode::Enter;
-  } else if (code == VK_ESCAPE) {
-    key.code = KeyCode::Escape;
-  } else if (code == VK_F1) {
-    key.code = KeyCode::F1;
-  } else if (code == VK_F10) {
-    key.code = KeyCode::F10;
-  } else if (code >= '0' && code <= '9') {
-    key.code = KeyCode::Character;
-    key.character = static_cast<char32_t>(code);
-  } else if (code >= 'A' && code <= 'Z') {
-    key.code = KeyCode::Character;
-    key.character = static_cast<char32_t>('a' + (code - 'A'));
-  } else if (code >= VK_NUMPAD0 && code <= VK_NUMPAD9) {
-    key.code = KeyCode::KeypadDigit;
-    key.character = static_cast<char32_t>('0' + (code - VK_NUMPAD0));
-  }
-  return key;
+  return KeyOfVirtualKey(static_cast<unsigned>(message.wParam),
+                         {Down(VK_CONTROL), altContext || Down(VK_MENU), Down(VK_SHIFT)});
 }
 
 bool RouteKeyMessage(const MSG& message) {

@@ -214,6 +214,45 @@ TEST(KeysTest, WindowRules) {
   }
 }
 
+// Both the Windows binding and the page read their keys as virtual-key codes.
+TEST(KeysTest, VirtualKeys) {
+  struct VirtualKeyCase {
+    unsigned code;
+    KeyCode expected;
+    char32_t character;
+  };
+  const VirtualKeyCase cases[] = {
+      {0x09, KeyCode::Tab, 0},
+      {0x0D, KeyCode::Enter, 0},
+      {0x1B, KeyCode::Escape, 0},
+      {0x70, KeyCode::F1, 0},
+      {0x79, KeyCode::F10, 0},
+      {'0', KeyCode::Character, '0'},
+      {'9', KeyCode::Character, '9'},
+      {'A', KeyCode::Character, 'a'},
+      {'Z', KeyCode::Character, 'z'},
+      {0x60, KeyCode::KeypadDigit, '0'},
+      {0x69, KeyCode::KeypadDigit, '9'},
+      // Neighbours of the ranges and keys the rules leave alone.
+      {'/', KeyCode::Other, 0},
+      {':', KeyCode::Other, 0},
+      {'@', KeyCode::Other, 0},
+      {'[', KeyCode::Other, 0},
+      {0x5F, KeyCode::Other, 0},
+      {0x6A, KeyCode::Other, 0},
+      {0x73, KeyCode::Other, 0},
+      {0x7A, KeyCode::Other, 0},
+      {0x10, KeyCode::Other, 0},
+  };
+  for (const VirtualKeyCase& c : cases) {
+    const KeyPress key = runtime::KeyOfVirtualKey(c.code, kCtrl);
+    EXPECT_EQ(key.code, c.expected) << "code " << c.code;
+    EXPECT_EQ(key.character, c.character) << "code " << c.code;
+    EXPECT_TRUE(key.modifiers.ctrl && !key.modifiers.alt && !key.modifiers.shift)
+        << "code " << c.code;
+  }
+}
+
 TEST(KeysTest, CaptionMarks) {
   EXPECT_TRUE(runtime::CaptionMarks("&File", 'f'));
   EXPECT_TRUE(runtime::CaptionMarks("Save &As", 'A'));

@@ -3,6 +3,8 @@ they hold."""
 import os
 import re
 import subprocess
+import tempfile
+import zipfile
 
 CPACK_TIMEOUT = 300
 
@@ -14,6 +16,19 @@ def make_packages(out_dir, generators):
                    stderr=subprocess.STDOUT)
     return sorted(os.path.join(out_dir, name) for name in os.listdir(out_dir)
                   if os.path.isfile(os.path.join(out_dir, name)))
+
+
+def make_zip(test_class):
+    """Makes the build's zip in a folder of test_class's own, removed after its tests, and puts
+    on the class the folder (work), the zip's path (zip_path), its names and their contents."""
+    test_class.work = tempfile.TemporaryDirectory()
+    test_class.addClassCleanup(test_class.work.cleanup)
+    made = make_packages(test_class.work.name, ["ZIP"])
+    assert len(made) == 1, f"packages made: {made}"
+    test_class.zip_path = made[0]
+    with zipfile.ZipFile(test_class.zip_path) as archive:
+        test_class.names = archive.namelist()
+        test_class.contents = {name: archive.read(name) for name in test_class.names}
 
 
 def install_tree(prefix):

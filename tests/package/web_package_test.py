@@ -4,12 +4,10 @@ opens from disk (its script and wasm inside, nothing fetched), and a read-me in 
 English."""
 import os
 import sys
-import tempfile
 import unittest
-import zipfile
 
 sys.dont_write_bytecode = True
-from packages import make_packages  # noqa: E402
+from packages import make_zip  # noqa: E402
 
 PAGE = "code-extractor.html"
 # The page's size as promised: under 300 KB, uncompressed.
@@ -19,14 +17,7 @@ MOST_BYTES = 300 * 1024
 class WebZip(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.work = tempfile.TemporaryDirectory()
-        cls.addClassCleanup(cls.work.cleanup)
-        made = make_packages(cls.work.name, ["ZIP"])
-        assert len(made) == 1, f"packages made: {made}"
-        cls.zip_path = made[0]
-        with zipfile.ZipFile(cls.zip_path) as archive:
-            cls.names = archive.namelist()
-            cls.contents = {name: archive.read(name) for name in cls.names}
+        make_zip(cls)
 
     def test_name_and_contents(self):
         self.assertRegex(os.path.basename(self.zip_path),

@@ -5,12 +5,10 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 import unittest
-import zipfile
 
 sys.dont_write_bytecode = True
-from packages import make_packages  # noqa: E402
+from packages import make_zip  # noqa: E402
 
 # Every Windows has these; the compiler's own DLLs (libstdc++, libgcc, winpthread) must not be
 # needed.
@@ -22,14 +20,7 @@ SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll", "comctl3
 class WindowsZip(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.work = tempfile.TemporaryDirectory()
-        cls.addClassCleanup(cls.work.cleanup)
-        made = make_packages(cls.work.name, ["ZIP"])
-        assert len(made) == 1, f"packages made: {made}"
-        cls.zip_path = made[0]
-        with zipfile.ZipFile(cls.zip_path) as archive:
-            cls.names = archive.namelist()
-            cls.contents = {name: archive.read(name) for name in cls.names}
+        make_zip(cls)
 
     def test_name_and_contents(self):
         self.assertRegex(os.path.basename(self.zip_path),
