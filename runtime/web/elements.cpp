@@ -29,27 +29,18 @@ EM_JS(void, SetUpTable, (), {
     later: function(handle, cleanUp) { this.entries.get(handle).cleanUps.push(cleanUp); },
     /* What the program has asked the browser to run later and that has not run yet. */
     pending: new Set(),
-    /* Runs `task` into the program once the page's current event is done (after the next frame
-       is painted, with `afterFrame`), unless the element `handle` goes first. */
-    post: function(handle, task, afterFrame) {
+    /* Runs `task` into the program once the page's current event is done, unless the element
+       `handle` goes first. */
+    post: function(handle, task) {
       const dom = this;
       const token = {};
-      let frame = 0;
-      let timer = 0;
-      const run = function() {
+      const timer = setTimeout(function() {
         dom.pending.delete(token);
         dom.call(task);
-      };
-      const queue = function() { timer = setTimeout(run, 0); };
-      if (afterFrame) {
-        frame = requestAnimationFrame(queue);
-      } else {
-        queue();
-      }
+      }, 0);
       this.pending.add(token);
       this.later(handle, function() {
         dom.pending.delete(token);
-        cancelAnimationFrame(frame);
         clearTimeout(timer);
       });
     },

@@ -21,14 +21,15 @@ class TextCodec {
   bool Ok() const { return ok_; }
   // Bytes that are no GBK character show as U+FFFD.
   std::u16string FromGbk(std::string_view gbk) const;
-  // Characters without a GBK form become "?", one for each character.
+  // Characters without a GBK form become "?", one for each character. The first call makes the
+  // encoding direction (some 10 to 25 ms): only reading a box back needs it, which the program's
+  // start never does, so a start pays nothing for it.
   std::string ToGbk(std::u16string_view text) const;
 
-  // Makes the encoding direction, unless it is made already. Nothing but reading a box needs
-  // it, so the window has it made after its first frame, rather than before.
+ private:
+  // Makes the encoding direction, unless it is made already.
   void PrepareEncoding() const;
 
- private:
   bool ok_ = false;
   // By UTF-16 code unit: the GBK code (one byte below 0x100), 0 for none.
   mutable std::unique_ptr<std::uint16_t[]> toGbk_;

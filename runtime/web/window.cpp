@@ -29,10 +29,6 @@ EMSCRIPTEN_KEEPALIVE void code_extractor_window_place(runtime::web::Window* wind
   window->Place(viewWidth, viewHeight);
 }
 
-EMSCRIPTEN_KEEPALIVE void code_extractor_window_first_frame(runtime::web::Window* window) {
-  window->Codec().PrepareEncoding();
-}
-
 EMSCRIPTEN_KEEPALIVE void code_extractor_window_close(runtime::web::Window* window) {
   window->Close();
 }
@@ -91,7 +87,7 @@ EM_JS(void, AddIcon, (int block, int size, const unsigned char* png, int length)
   link.sizes = size + "x" + size;
   link.href = "data:image/png;base64," +
               btoa(String.fromCharCode.apply(null, HEAPU8.subarray(png, png + length)));
-  Module.dom.post(block, function() { document.head.appendChild(link); }, false);
+  Module.dom.post(block, function() { document.head.appendChild(link); });
   Module.dom.later(block, function() { link.remove(); });
 });
 
@@ -144,13 +140,8 @@ EM_JS(void, ListenToPage, (int handle, Window* owner), {
   }, false);
 });
 
-// Once the window's first frame is painted.
-EM_JS(void, PostAfterFirstFrame, (int handle, Window* owner), {
-  Module.dom.post(handle, function() { _code_extractor_window_first_frame(owner); }, true);
-});
-
 EM_JS(void, PostClose, (int handle, Window* owner), {
-  Module.dom.post(handle, function() { _code_extractor_window_close(owner); }, false);
+  Module.dom.post(handle, function() { _code_extractor_window_close(owner); });
 });
 // clang-format on
 
@@ -199,8 +190,6 @@ Result<NativeControl*> Window::MakeControl(const RegisteredUnit& unit, NativeCon
 void Window::Show() {
   if (block_ == 0) return;
   elements::Show(block_);
-  // Reading the boxes back is the encoding's only use: it is made once the window stands.
-  PostAfterFirstFrame(block_, this);
 }
 
 NativeControl* Window::FocusedControl() const {
