@@ -22,7 +22,7 @@
 #include "runtime/qt/edit_box.h"
 #include "runtime/qt/font_check.h"
 #include "runtime/qt/window.h"
-#include "tests/driver/driver.h"
+#include "tests/driver/loaded_window_test.h"
 
 namespace {
 
@@ -30,20 +30,9 @@ using runtime::qt::Button;
 using runtime::qt::EditBox;
 using runtime::qt::Window;
 
-class QtBindingTest : public testing::Test {
+class QtBindingTest : public driver::LoadedWindowTest<Window, runtime::NativeControl> {
  protected:
-  void SetUp() override {
-    ui = driver::Driver::Create(app::MainDescription());
-    ui->Load(app::kMainWindow);
-    native = dynamic_cast<Window*>(ui->inspector().LoadedNativeWindow(app::kMainWindow));
-    ASSERT_NE(native, nullptr);
-  }
-  template <typename T>
-  T* control(runtime::UnitId unit) {
-    return dynamic_cast<T*>(ui->inspector().LoadedControl(app::kMainWindow, unit));
-  }
-  std::unique_ptr<driver::Driver> ui;
-  Window* native = nullptr;
+  void SetUp() override { Load(app::MainDescription(), app::kMainWindow); }
 };
 
 TEST_F(QtBindingTest, ControlsStandWhereTheDescriptionPutsThem) {

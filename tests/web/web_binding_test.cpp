@@ -11,7 +11,7 @@
 #include "runtime/web/edit_box.h"
 #include "runtime/web/text_codec.h"
 #include "runtime/web/window.h"
-#include "tests/driver/driver.h"
+#include "tests/driver/loaded_window_test.h"
 
 namespace {
 
@@ -61,19 +61,9 @@ EM_JS(void, CaptionLayout, (int handle, int* layout), {
 
 const char kTitleUtf8[] = "Vellumire 代码提取器（VANTO论坛）（制作人：Orvane）（版本：0.1）";
 
-class WebBindingTest : public testing::Test {
+class WebBindingTest : public driver::LoadedWindowTest<Window, Control> {
  protected:
-  void SetUp() override {
-    ui = driver::Driver::Create(app::MainDescription());
-    ui->Load(app::kMainWindow);
-    native = dynamic_cast<Window*>(ui->inspector().LoadedNativeWindow(app::kMainWindow));
-    ASSERT_NE(native, nullptr);
-  }
-  Control& control(runtime::UnitId unit) {
-    return dynamic_cast<Control&>(*ui->inspector().LoadedControl(app::kMainWindow, unit));
-  }
-  std::unique_ptr<driver::Driver> ui;
-  Window* native = nullptr;
+  void SetUp() override { Load(app::MainDescription(), app::kMainWindow); }
 };
 
 TEST_F(WebBindingTest, ClientAreaIsTheWindowsProgramsCentredInTheView) {
@@ -94,14 +84,14 @@ TEST_F(WebBindingTest, ControlsStandWhereTheDescriptionPutsThemInDescriptionOrde
     SCOPED_TRACE(testing::Message() << std::hex << units[i].id);
     const auto& g = units[i].geometry;
     int box[4] = {};
-    ElementBox(control(units[i].id).Element(), native->Block(), box);
+    ElementBox(control(units[i].id)->Element(), native->Block(), box);
     EXPECT_EQ(box[0], g.left);
     EXPECT_EQ(box[1], g.top);
     EXPECT_EQ(box[2], g.width);
     EXPECT_EQ(box[3], g.height);
     // Stacking, top to bottom, is description order.
     EXPECT_EQ(StackedChild(native->Block(), static_cast<int>(i - 1)),
-              control(units[i].id).Element());
+              control(units[i].id)->Element());
   }
 }
 
@@ -118,7 +108,7 @@ TEST_F(WebBindingTest, NarrowCaptionsWrapInsideTheirButtons) {
   for (runtime::UnitId unit : {app::kButton2, app::kButton3, app::kButton7}) {
     SCOPED_TRACE(testing::Message() << std::hex << unit);
     int layout[7] = {};
-    CaptionLayout(control(unit).Element(), layout);
+    CaptionLayout(control(unit)->Element(), layout);
     const int left = layout[0], top = layout[1], right = layout[2], bottom = layout[3];
     EXPECT_GE(layout[6], 2) << "at least two lines";
     EXPECT_GE(left, 0);
@@ -132,7 +122,7 @@ TEST_F(WebBindingTest, NarrowCaptionsWrapInsideTheirButtons) {
 
 TEST_F(WebBindingTest, EditBoxLineSitsHalfwayDownWithEqualBands) {
   for (runtime::UnitId unit : {app::kEditBox1, app::kEditBox2}) {
-    auto& box = dynamic_cast<runtime::web::EditBox&>(control(unit));
+    auto& box = *control<runtime::web::EditBox>(unit);
     const runtime::Rect line = box.TextArea();
     int size[4] = {};
     ElementBox(box.Element(), native->Block(), size);
