@@ -27,6 +27,7 @@ APP_ID = os.environ["APP_ID"]
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 DOC = "share/doc/code-extractor"
 MAN_PAGE = "share/man/man1/code-extractor.1.gz"
+SCREENSHOT = os.path.join(os.path.dirname(os.path.dirname(HERE)), "docs", "screenshot.png")
 EXPECTED_FILES = {
     "bin/code-extractor",
     f"share/applications/{APP_ID}.desktop",
@@ -174,6 +175,10 @@ class LinuxPackages(DisplayTestCase):
                 screenshot = component.find("screenshots/screenshot[@type='default']")
                 self.assertTrue(screenshot.findtext("caption"))
                 self.assertTrue(screenshot.findtext("image").startswith(homepage))
+                # Software centres lay the page out by the declared size before the image loads.
+                image = screenshot.find("image")
+                declared = (int(image.get("width")), int(image.get("height")))
+                self.assertEqual(declared, png_size(SCREENSHOT))
 
     def test_unpacked_program_opens_in_its_own_folder_and_ends_on_escape(self):
         for kind, root in self.roots.items():
