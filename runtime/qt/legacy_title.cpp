@@ -119,10 +119,16 @@ bool LegacyTitles::eventFilter(QObject* watched, QEvent* event) {
     Set(window);
   } else if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
              QPlatformSurfaceEvent::SurfaceCreated) {
-    // ... and on every change of the title, just before it says so.
-    connect(window, &QWindow::windowTitleChanged, this, [this, window] { Set(window); });
+    // ... and on every change of the title, just before it says so: connected once, however
+    // often the window's surface is made again.
+    connect(window, &QWindow::windowTitleChanged, this, &LegacyTitles::TitleChanged,
+            Qt::UniqueConnection);
   }
   return QObject::eventFilter(watched, event);
+}
+
+void LegacyTitles::TitleChanged() {
+  if (auto* window = qobject_cast<QWindow*>(sender())) Set(window);
 }
 
 void LegacyTitles::Set(QWindow* window) {

@@ -32,6 +32,7 @@ class LegacyTitles final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void TitleChanged();
   void Set(QWindow* window);
   unsigned compoundTextAtom_ = 0;
 };

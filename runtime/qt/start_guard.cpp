@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QRegularExpression>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 
@@ -15,7 +16,7 @@ namespace runtime::qt {
 namespace {
 
 // The guard whose toolkit is being made; the toolkit's message handler is a plain function.
-ToolkitStartGuard* current = nullptr;
+std::atomic<ToolkitStartGuard*> current{nullptr};
 
 void WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
@@ -55,8 +56,13 @@ ToolkitStartGuard::ToolkitStartGuard() {
 ToolkitStartGuard::~ToolkitStartGuard() { Started(); }
 
 void ToolkitStartGuard::Started() {
-  if (!active_) return;
-  active_ = false;
+  std::vector<HeldMessage> held;
+  {
+    const std::lock_guard<std::mutex> lock(heldLock_);
+    if (!active_) return;
+    active_ = false;
+    held.swap(held_);
+  }
   qInstallMessageHandler(previous_);
   current = nullptr;
   if (caught_ >= 0 && savedStderr_ >= 0) {
@@ -70,11 +76,10 @@ void ToolkitStartGuard::Started() {
     }
   }
   RestoreStderr();
-  for (const HeldMessage& message : held_) {
+  for (const HeldMessage& message : held) {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
     if (previous_ != nullptr) previous_(message.type, context, message.text);
   }
-  held_.clear();
 }
 
 void ToolkitStartGuard::RestoreStderr() {
@@ -95,7 +100,15 @@ void ToolkitStartGuard::Hold(QtMsgType type, const QMessageLogContext& context,
   ToolkitStartGuard* guard = current;
   if (guard == nullptr) return;
   if (type == QtFatalMsg) guard->GiveUp();
-  guard->held_.push_back({type, context.category != nullptr ? context.category : "", text});
+  {
+    const std::lock_guard<std::mutex> lock(guard->heldLock_);
+    if (guard->active_) {
+      guard->held_.push_back({type, context.category != nullptr ? context.category : "", text});
+      return;
+    }
+  }
+  // Started meanwhile, on another thread: passed on as it comes.
+  if (guard->previous_ != nullptr) guard->previous_(type, context, text);
 }
 
 void ToolkitStartGuard::GiveUp() {
@@ -104,6 +117,7 @@ void ToolkitStartGuard::GiveUp() {
   static const QRegularExpression notFound(
       QStringLiteral("Could not find the Qt platform plugin \"([^\"]+)\""));
   std::vector<std::string> missing;
+  const std::lock_guard<std::mutex> lock(heldLock_);
   for (const HeldMessage& message : held_) {
     const QRegularExpressionMatch match = notFound.match(message.text);
     if (match.hasMatch()) missing.push_back(match.captured(1).toStdString());

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ class ToolkitStartGuard {
   void RestoreStderr();
 
   QtMessageHandler previous_ = nullptr;
+  // The toolkit may log from a thread of its own (its X event reader) while it starts.
+  std::mutex heldLock_;
   std::vector<HeldMessage> held_;
   int savedStderr_ = -1;  // the real stderr while it is caught
   int caught_ = -1;       // where it is caught meanwhile
