@@ -9,6 +9,8 @@ PACKAGES_RUN_LINUX=(
   cmake ninja-build g++ pkg-config qt6-base-dev
   # the Wayland side of the Linux program: the toolkit's platform interface, the client library
   qt6-base-private-dev libwayland-dev
+  # the X side: the display's own name, read by the paste's reader
+  libx11-dev
   # loaded by the program: the toolkit's translations, its Wayland platform, a CJK font
   qt6-translations-l10n qt6-wayland fonts-wqy-microhei
   xvfb xauth xdotool x11-utils imagemagick openbox

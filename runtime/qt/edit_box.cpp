@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
@@ -41,6 +43,9 @@ EditBox::EditBox(QWidget* parent, const ControlContext& context, const Registere
   setSelection(settings.selStart, settings.selLength);
   if (settings.selLength == 0) setCursorPosition(settings.selStart);
   setMouseTracking(true);
+  // No drops: a dropped text would bypass the paste's bounds (the length, the wait for its
+  // owner), and the Windows program's edit boxes take none either.
+  setAcceptDrops(false);
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!replacing_) Changed(true);
   });
@@ -186,12 +191,12 @@ void EditBox::PasteFrom(QClipboard::Mode mode) {
   const qsizetype staying = text().size() - selectionLength();
   const auto room = static_cast<std::size_t>(std::max<qsizetype>(kLineLimit - staying, 0));
   const PasteSource::Result pasted = pasteSource_.Read(mode, room);
-  if (pasted.outcome == PasteSource::Outcome::TooLong ||
-      pasted.outcome == PasteSource::Outcome::NoAnswer) {
+  // Only a paste that brings text replaces anything: nothing to paste, too much, or an owner
+  // that does not give all of it leaves the text and the selection as they were.
+  if (pasted.outcome != PasteSource::Outcome::Text || pasted.text.isEmpty()) {
     QApplication::beep();
     return;
   }
-  if (pasted.text.isEmpty() && !hasSelectedText()) return;
   // One undo step of its own, apart from typing before and after, as the line edit's paste.
   SeparateUndoStep();
   insert(pasted.text);
@@ -235,6 +240,12 @@ void EditBox::mouseReleaseEvent(QMouseEvent* event) {
   }
   QLineEdit::mouseReleaseEvent(event);
 }
+
+void EditBox::dragEnterEvent(QDragEnterEvent* event) { event->ignore(); }
+
+void EditBox::dragMoveEvent(QDragMoveEvent* event) { event->ignore(); }
+
+void EditBox::dropEvent(QDropEvent* event) { event->ignore(); }
 
 void EditBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = EditMenu();

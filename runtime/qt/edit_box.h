@@ -38,9 +38,9 @@ class EditBox final : public Control<QLineEdit>, public NativeEditBox {
   QRect TextArea() const;
 
   // Pastes the clipboard's text (mode Selection: the primary selection's) at the caret, one undo
-  // step, as the line edit's own paste does. Refuses it, with a beep and the text left as it
-  // was, when the text would go past kLineLimit or the clipboard's owner does not give it in
-  // time.
+  // step, as the line edit's own paste does. Refuses it, with a beep and the text and the
+  // selection left as they were, when there is no text to paste, when the text would go past
+  // kLineLimit or when the clipboard's owner does not give all of it in time.
   void PasteFrom(QClipboard::Mode mode);
   // The right-click menu as it stands now, owned by the caller.
   QMenu* EditMenu();
@@ -57,6 +57,10 @@ class EditBox final : public Control<QLineEdit>, public NativeEditBox {
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // Drops are refused, whatever they bring.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // Where the caret stands and what is selected, kept while the box has no focus.

@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <string>
+
+#include "runtime/qt/x_display_name.h"
 
 namespace runtime::qt {
 namespace {
@@ -34,6 +35,16 @@ Reply<xcb_get_property_reply_t> TakeProperty(xcb_connection_t* connection, std::
       nullptr));
 }
 
+std::size_t ValueLength(const xcb_get_property_reply_t& value) {
+  return static_cast<std::size_t>(
+      xcb_get_property_value_length(const_cast<xcb_get_property_reply_t*>(&value)));
+}
+
+const char* ValueBytes(const xcb_get_property_reply_t& value) {
+  return static_cast<const char*>(
+      xcb_get_property_value(const_cast<xcb_get_property_reply_t*>(&value)));
+}
+
 using Event = std::unique_ptr<xcb_generic_event_t, FreeReply>;
 using Clock = std::chrono::steady_clock;
 
@@ -53,29 +64,57 @@ Event WaitFor(xcb_connection_t* connection, Predicate predicate, Clock::time_poi
   }
 }
 
+bool IsText(AnswerKind kind) { return kind == AnswerKind::Utf8 || kind == AnswerKind::Latin1; }
+
 }  // namespace
 
-XSelectionReader::~XSelectionReader() {
+AnswerKind ClassifyAnswer(std::uint32_t type, std::uint8_t format, const TextAtoms& atoms) {
+  if (type == XCB_ATOM_NONE) return AnswerKind::Missing;
+  if (type == atoms.incr) return format == 32 ? AnswerKind::Incremental : AnswerKind::NotText;
+  if (format != 8) return AnswerKind::NotText;
+  if (type == atoms.utf8) return AnswerKind::Utf8;
+  if (type == atoms.string) return AnswerKind::Latin1;
+  return AnswerKind::NotText;
+}
+
+QString DecodeAnswer(AnswerKind kind, const std::string& bytes) {
+  const auto size = static_cast<qsizetype>(bytes.size());
+  return kind == AnswerKind::Utf8 ? QString::fromUtf8(bytes.data(), size)
+                                  : QString::fromLatin1(bytes.data(), size);
+}
+
+XSelectionReader::~XSelectionReader() { Disconnect(); }
+
+void XSelectionReader::Disconnect() {
   if (connection_ != nullptr) xcb_disconnect(connection_);
+  connection_ = nullptr;
 }
 
 bool XSelectionReader::Connect() {
-  if (connection_ != nullptr) return !xcb_connection_has_error(connection_);
+  if (connection_ != nullptr && !xcb_connection_has_error(connection_)) return true;
+  // A connection that broke (the server restarted, say) is made again for the next paste.
+  Disconnect();
   int screenNumber = 0;
-  connection_ = xcb_connect(nullptr, &screenNumber);
+  const std::string display = ToolkitXDisplayName();
+  connection_ = xcb_connect(display.c_str(), &screenNumber);
   if (xcb_connection_has_error(connection_)) return false;
   xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection_));
   for (int i = 0; i < screenNumber && screen.rem > 0; ++i) xcb_screen_next(&screen);
+  if (screen.rem == 0) {
+    Disconnect();
+    return false;
+  }
   root_ = screen.data->root;
-  atoms_.clipboard = Intern(connection_, "CLIPBOARD");
-  atoms_.utf8 = Intern(connection_, "UTF8_STRING");
-  atoms_.incr = Intern(connection_, "INCR");
-  atoms_.property = Intern(connection_, "CODE_EXTRACTOR_SELECTION");
+  clipboard_ = Intern(connection_, "CLIPBOARD");
+  property_ = Intern(connection_, "CODE_EXTRACTOR_SELECTION");
+  text_ = {.utf8 = Intern(connection_, "UTF8_STRING"),
+           .string = XCB_ATOM_STRING,
+           .incr = Intern(connection_, "INCR")};
   return !xcb_connection_has_error(connection_);
 }
 
 std::uint32_t XSelectionReader::SelectionAtom(XSelection selection) const {
-  return selection == XSelection::Clipboard ? atoms_.clipboard : std::uint32_t{XCB_ATOM_PRIMARY};
+  return selection == XSelection::Clipboard ? clipboard_ : std::uint32_t{XCB_ATOM_PRIMARY};
 }
 
 bool XSelectionReader::HasOwner(XSelection selection) {
@@ -90,13 +129,13 @@ XSelectionReader::Result XSelectionReader::Read(XSelection selection, std::size_
   const Clock::time_point deadline = Clock::now() + bound;
   if (!HasOwner(selection)) return {};
   // A window of its own for each reading: one given up on leaves nothing behind for a late owner
-  // to write into but a window that is gone.
+  // to write into but a window that is gone, and no late answer to it is taken for another's.
   const std::uint32_t window = xcb_generate_id(connection_);
   const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, root_, 0, 0, 1, 1, 0,
                     XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
   Result result;
-  for (const std::uint32_t target : {atoms_.utf8, std::uint32_t{XCB_ATOM_STRING}}) {
+  for (const std::uint32_t target : {text_.utf8, text_.string}) {
     result = Convert(window, SelectionAtom(selection), target, maxBytes, deadline);
     if (result.outcome != Outcome::None) break;
   }
@@ -108,14 +147,18 @@ XSelectionReader::Result XSelectionReader::Read(XSelection selection, std::size_
 XSelectionReader::Result XSelectionReader::Convert(std::uint32_t requestor, std::uint32_t selection,
                                                    std::uint32_t target, std::size_t maxBytes,
                                                    Clock::time_point deadline) {
-  const std::uint32_t property = atoms_.property;
+  const std::uint32_t property = property_;
   xcb_convert_selection(connection_, requestor, selection, target, property, XCB_CURRENT_TIME);
   xcb_flush(connection_);
+  // The answer to this request: not a late one to an earlier request for another kind.
   const Event notified(WaitFor(
       connection_,
-      [requestor](xcb_generic_event_t* event) {
-        return (event->response_type & 0x7F) == XCB_SELECTION_NOTIFY &&
-               reinterpret_cast<xcb_selection_notify_event_t*>(event)->requestor == requestor;
+      [=](xcb_generic_event_t* event) {
+        if ((event->response_type & 0x7F) != XCB_SELECTION_NOTIFY) return false;
+        const auto* notify = reinterpret_cast<xcb_selection_notify_event_t*>(event);
+        return notify->requestor == requestor && notify->selection == selection &&
+               notify->target == target &&
+               (notify->property == property || notify->property == XCB_NONE);
       },
       deadline));
   if (!notified) return {Outcome::NoAnswer, {}};
@@ -123,51 +166,61 @@ XSelectionReader::Result XSelectionReader::Convert(std::uint32_t requestor, std:
     return {};  // the owner has no text of this kind
   }
 
-  std::string bytes;
-  Reply<xcb_get_property_reply_t> value = TakeProperty(connection_, requestor, property, maxBytes);
-  if (!value) return {};
-  if (value->type == atoms_.incr) {
-    // In pieces: each one taken (and deleted) makes the owner put up the next, until an empty
-    // one. The first value is the least the whole will take.
-    if (xcb_get_property_value_length(value.get()) >= 4 &&
-        *static_cast<std::uint32_t*>(xcb_get_property_value(value.get())) > maxBytes) {
-      return {Outcome::TooLong, {}};
-    }
-    xcb_flush(connection_);
-    for (;;) {
-      const Event changed(WaitFor(
-          connection_,
-          [requestor, property](xcb_generic_event_t* event) {
-            const auto* change = reinterpret_cast<xcb_property_notify_event_t*>(event);
-            return (event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY &&
-                   change->window == requestor && change->atom == property &&
-                   change->state == XCB_PROPERTY_NEW_VALUE;
-          },
-          deadline));
-      if (!changed) return {Outcome::NoAnswer, {}};
-      const Reply<xcb_get_property_reply_t> piece =
-          TakeProperty(connection_, requestor, property, maxBytes);
-      xcb_flush(connection_);
-      if (!piece) return {Outcome::NoAnswer, {}};
-      const int length = xcb_get_property_value_length(piece.get());
-      if (length == 0) break;
-      if (bytes.size() + static_cast<std::size_t>(length) > maxBytes || piece->bytes_after > 0) {
-        return {Outcome::TooLong, {}};
-      }
-      bytes.append(static_cast<const char*>(xcb_get_property_value(piece.get())),
-                   static_cast<std::size_t>(length));
-    }
-  } else {
-    const int length = xcb_get_property_value_length(value.get());
-    if (static_cast<std::size_t>(length) > maxBytes || value->bytes_after > 0) {
-      return {Outcome::TooLong, {}};
-    }
-    bytes.assign(static_cast<const char*>(xcb_get_property_value(value.get())),
-                 static_cast<std::size_t>(length));
+  const Reply<xcb_get_property_reply_t> value =
+      TakeProperty(connection_, requestor, property, maxBytes);
+  if (!value) return {Outcome::NoAnswer, {}};
+  const AnswerKind kind = ClassifyAnswer(value->type, value->format, text_);
+  if (kind == AnswerKind::Incremental) {
+    // The first value is the least the whole will take.
+    if (ValueLength(*value) < 4) return {Outcome::Broken, {}};
+    std::uint32_t least = 0;
+    std::memcpy(&least, ValueBytes(*value), sizeof least);
+    if (least > maxBytes) return {Outcome::TooLong, {}};
+    xcb_flush(connection_);  // the deletion asks for the first piece
+    return TakePieces(requestor, maxBytes, deadline);
   }
-  const auto size = static_cast<qsizetype>(bytes.size());
-  return {Outcome::Text, target == atoms_.utf8 ? QString::fromUtf8(bytes.data(), size)
-                                               : QString::fromLatin1(bytes.data(), size)};
+  if (!IsText(kind)) return {};  // nothing written, or not text: no text of this kind
+  if (ValueLength(*value) > maxBytes || value->bytes_after > 0) return {Outcome::TooLong, {}};
+  const std::string bytes(ValueBytes(*value), ValueLength(*value));
+  if (bytes.empty()) return {};
+  return {Outcome::Text, DecodeAnswer(kind, bytes)};
+}
+
+XSelectionReader::Result XSelectionReader::TakePieces(std::uint32_t requestor, std::size_t maxBytes,
+                                                      Clock::time_point deadline) {
+  const std::uint32_t property = property_;
+  std::string bytes;
+  AnswerKind kind = AnswerKind::Missing;  // that of the first piece; every other's the same
+  for (;;) {
+    // Each piece taken (and deleted) makes the owner put up the next, until an empty one. Only
+    // the server's own notices count: one sent by another program says nothing of the property.
+    const Event changed(WaitFor(
+        connection_,
+        [=](xcb_generic_event_t* event) {
+          const auto* change = reinterpret_cast<xcb_property_notify_event_t*>(event);
+          return event->response_type == XCB_PROPERTY_NOTIFY && change->window == requestor &&
+                 change->atom == property && change->state == XCB_PROPERTY_NEW_VALUE;
+        },
+        deadline));
+    if (!changed) return {Outcome::NoAnswer, {}};
+    const Reply<xcb_get_property_reply_t> piece =
+        TakeProperty(connection_, requestor, property, maxBytes);
+    xcb_flush(connection_);
+    if (!piece) return {Outcome::NoAnswer, {}};
+    const AnswerKind pieceKind = ClassifyAnswer(piece->type, piece->format, text_);
+    // Written and deleted again before it was read: the piece still to come is the one.
+    if (pieceKind == AnswerKind::Missing) continue;
+    const std::size_t length = ValueLength(*piece);
+    if (length == 0 && pieceKind != AnswerKind::Incremental) break;  // the end
+    if (!IsText(pieceKind) || (kind != AnswerKind::Missing && pieceKind != kind)) {
+      return {Outcome::Broken, {}};
+    }
+    kind = pieceKind;
+    if (bytes.size() + length > maxBytes || piece->bytes_after > 0) return {Outcome::TooLong, {}};
+    bytes.append(ValueBytes(*piece), length);
+  }
+  if (bytes.empty()) return {};
+  return {Outcome::Text, DecodeAnswer(kind, bytes)};
 }
 
 }  // namespace runtime::qt

@@ -5,7 +5,11 @@ the box keeping its text, without the program taking it in; and an owner that ne
 that dies in the middle of giving its text and one that gives it a trickle at a time keep the
 window from answering for about a second only, on Ctrl+V and on a right-click, whose menu opens
 at once. The toolkit on its own waited five seconds for each of its requests (15 s for one
-paste, and as long before the menu opened)."""
+paste, and as long before the menu opened). Only a whole text replaces anything: a table of
+owners whose answers are no text (a picture, a number, compound text, a property never written),
+or no whole text, leaves the box and its selection as they were; owners that answer the wrong
+way round but give their whole text (Latin-1 for UTF-8, a late second notice, a notice of their
+own before a piece is there) have it pasted as it is."""
 import time
 import unittest
 from contextlib import ExitStack
@@ -134,6 +138,38 @@ class ClipboardTest(unittest.TestCase):
                 self.assertEqual(self.text(), "abc")
                 if size > 3 * LINE_LIMIT:  # more than its characters could take in UTF-8
                     self.assertLess(grew * 1024, size / 10, "the text was taken in")
+
+    def test_only_a_whole_text_replaces_the_selection(self):
+        """Each row: the owner (None: nobody owns the clipboard), what it holds, and the box
+        afterwards, where "abc" was typed and selected before the paste; None: the box as it was,
+        "abc" still selected."""
+        hostile = "hostile粘贴ok"  # pieces of 4 bytes split its characters
+        rows = [(None, "", None),
+                ("refuse", "text", None),
+                ("unwritten", "text", None),
+                ("deleted", "text", None),
+                ("empty incr", "text", None),
+                ("png", "text", None),
+                ("integer", "text", None),
+                ("mixed pieces", hostile, None),
+                ("latin1 as utf8", "café", "café"),
+                ("late duplicate", "café", "café"),
+                ("early notice", hostile, hostile)]
+        for mode, held, after in rows:
+            with self.subTest(mode or "no owner"), ExitStack() as stack:
+                if mode:
+                    stack.enter_context(ClipboardOwner(self.desktop.display.name, mode, held))
+                self.type_into_box("abc")
+                self.input.key("a", "Control_L")
+                took = self.answers_after(self.paste)
+                self.assertLess(took, ANSWER_WITHIN)
+                if after is None:
+                    self.assertEqual(self.text(), "abc")
+                    self.assertEqual(tuple(self.box.getSelection(0)), (0, 3),
+                                     "the selection is gone")
+                else:
+                    self.assertTrue(comes_within(lambda: self.text() == after, TEXT_TIMEOUT),
+                                    f"the box reads {self.text()!r}")
 
     def test_an_owner_that_does_not_give_its_text_holds_the_window_about_a_second(self):
         for mode in ("stall", "die", "trickle"):

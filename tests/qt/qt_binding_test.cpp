@@ -7,13 +7,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextLayout>
+#include <functional>
 
 #include "app/main_window.h"
 #include "runtime/one_line.h"
@@ -346,6 +349,68 @@ TEST_F(QtPasteTest, APasteIsAnUndoStepOfItsOwnAndTheMenuPastesToo) {
   ASSERT_TRUE(paste->isEnabled());
   paste->trigger();
   EXPECT_EQ(box->text(), QStringLiteral("abcXYZ"));
+}
+
+TEST_F(QtPasteTest, APasteThatBringsNoTextKeepsTheTextAndTheSelection) {
+  struct Case {
+    const char* name;
+    std::function<QMimeData*()> data;  // the clipboard's contents; null: an empty clipboard
+  };
+  const Case cases[] = {
+      {"an empty clipboard", [] { return nullptr; }},
+      {"an empty text",
+       [] {
+         auto* data = new QMimeData;
+         data->setText(QString());
+         return data;
+       }},
+      {"a picture only",
+       [] {
+         auto* data = new QMimeData;
+         data->setData(QStringLiteral("image/png"), QByteArray("\x89PNG\r\n\x1a\n", 8));
+         return data;
+       }},
+  };
+  ui->Type("keep this text");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    if (QMimeData* data = c.data()) clipboard->setMimeData(data);
+    ui->Press(driver::Key::Character, {.ctrl = true}, 'a');
+    ui->Press(driver::Key::Character, {.ctrl = true}, 'v');
+    EXPECT_EQ(box->text(), QStringLiteral("keep this text"));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("keep this text"));
+    box->PasteFrom(QClipboard::Clipboard);  // the menu's Paste
+    EXPECT_EQ(box->selectedText(), QStringLiteral("keep this text"));
+    EXPECT_EQ(box->text(), QStringLiteral("keep this text"));
+    ui->Press(driver::Key::End);
+    ui->Type("MARK");
+    EXPECT_EQ(box->text(), QStringLiteral("keep this textMARK"));
+    ui->Press(driver::Key::Character, {.ctrl = true}, 'z');
+    EXPECT_EQ(box->text(), QStringLiteral("keep this text"));
+  }
+}
+
+TEST_F(QtBindingTest, BothBoxesRefuseDropsWhateverTheyBring) {
+  for (const runtime::UnitId id : {app::kEditBox1, app::kEditBox2}) {
+    auto* box = control<EditBox>(id);
+    SCOPED_TRACE(box->accessibleName().toStdString());
+    const QString before = box->text();
+    EXPECT_FALSE(box->acceptDrops());
+    QMimeData data;
+    data.setText(QString(300000, QLatin1Char('d')));
+    const QPoint centre = box->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop(QPointF(centre), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(box->text(), before);
+  }
 }
 
 TEST(QtFontCheck, TheInstalledFontsCoverTheTitleButNotWhatNoFontHas) {

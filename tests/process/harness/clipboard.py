@@ -6,7 +6,21 @@ chosen way when it is asked for the clipboard's text:
 - "stall": takes the selection and never answers;
 - "die": answers the list of targets, announces the text in pieces and ends before the first
   one;
-- "trickle": gives the text in pieces of 64 bytes, one every half second.
+- "trickle": gives the text in pieces of 64 bytes, one every half second;
+
+and owners whose answers are no text, or no whole text:
+
+- "refuse": offers only COMPOUND_TEXT and refuses every other kind;
+- "unwritten": says it wrote the text but never does; "deleted": writes it, deletes it again,
+  then says it wrote it;
+- "empty incr": announces the text in pieces and ends at once with the empty piece;
+- "png", "integer": answers a request for text with a picture's bytes, with a 32-bit number;
+- "latin1 as utf8": answers the request for UTF8_STRING with STRING, the text in Latin-1;
+- "late duplicate": refuses UTF8_STRING twice over, the second notice coming while the next
+  request, for STRING, is on its way; gives STRING;
+- "early notice": gives the text in pieces of 4 bytes and, before each after the first, sends a
+  notice of its own that the next piece is there;
+- "mixed pieces": gives the text in pieces of 4 bytes, the second a picture's.
 
 Run as a program: clipboard.py MODE DISPLAY TEXT_FILE READY_FD; it says "ready" on READY_FD once
 it owns the selection."""
@@ -17,6 +31,9 @@ import time
 CHUNK = 128 * 1024  # the largest piece given at once (a request of python-xlib holds 256 KiB)
 TRICKLE_CHUNK = 64
 TRICKLE_PAUSE = 0.5
+SMALL_CHUNK = 4
+EARLY_NOTICE_PAUSE = 0.05
+PNG = b"\x89PNG\r\n\x1a\nIHDR"
 
 
 class ClipboardOwner:
@@ -68,7 +85,10 @@ def serve(mode, display_name, text, ready_fd):
     os.close(ready_fd)
 
     data = text.encode("utf-8")
-    transfers = {}  # (requestor id, property) -> [requestor, type, remaining bytes, pause]
+    png = atom("image/png")
+    compound = atom("COMPOUND_TEXT")
+    offered = [targets, compound] if mode == "refuse" else [targets, utf8, Xatom.STRING]
+    transfers = {}  # (requestor id, property) -> [requestor, type, remaining bytes, piece, pause]
 
     def notify(request, property_atom):
         request.requestor.send_event(Xlib.protocol.event.SelectionNotify(
@@ -77,13 +97,43 @@ def serve(mode, display_name, text, ready_fd):
 
     def give(requestor, prop, kind, payload, piece, pause):
         """Gives payload at once, or announces it in pieces of `piece` bytes."""
-        if len(payload) <= piece and mode != "die":
+        if len(payload) <= piece and mode not in ("die", "empty incr"):
             requestor.change_property(prop, kind, 8, payload)
             return
         requestor.change_attributes(event_mask=X.PropertyChangeMask)
         requestor.change_property(prop, incr, 32, [len(payload)])
         transfers[(requestor.id, prop)] = [requestor, kind, payload, piece, pause]
 
+    def answer(event):
+        """Answers a request for a kind of text; the property it names in its notice."""
+        prop = event.property or event.target
+        if mode == "unwritten":
+            return prop
+        if mode == "png":
+            event.requestor.change_property(prop, png, 8, PNG)
+            return prop
+        if mode == "integer":
+            event.requestor.change_property(prop, Xatom.INTEGER, 32, [42])
+            return prop
+        if mode == "late duplicate" and event.target == utf8:
+            notify(event, X.NONE)  # the second, late notice follows the usual one
+            return X.NONE
+        kind, payload = event.target, data
+        if event.target == Xatom.STRING or mode in ("latin1 as utf8", "late duplicate"):
+            kind, payload = Xatom.STRING, text.encode("latin-1", "replace")
+        if mode == "empty incr":
+            payload = b""
+        piece, pause = CHUNK, 0
+        if mode == "trickle":
+            piece, pause = TRICKLE_CHUNK, TRICKLE_PAUSE
+        elif mode in ("early notice", "mixed pieces"):
+            piece = SMALL_CHUNK
+        give(event.requestor, prop, kind, payload, piece, pause)
+        if mode == "deleted":
+            event.requestor.delete_property(prop)
+        return prop
+
+    pieces_given = 0
     while True:
         event = display.next_event()
         if event.type == X.SelectionRequest:
@@ -91,14 +141,9 @@ def serve(mode, display_name, text, ready_fd):
                 continue
             prop = event.property or event.target
             if event.target == targets:
-                event.requestor.change_property(prop, Xatom.ATOM, 32,
-                                                [targets, utf8, Xatom.STRING])
-            elif event.target in (utf8, Xatom.STRING):
-                payload = data
-                if event.target == Xatom.STRING:
-                    payload = text.encode("latin-1", "replace")
-                piece, pause = (TRICKLE_CHUNK, TRICKLE_PAUSE) if mode == "trickle" else (CHUNK, 0)
-                give(event.requestor, prop, event.target, payload, piece, pause)
+                event.requestor.change_property(prop, Xatom.ATOM, 32, offered)
+            elif event.target in offered:
+                prop = answer(event)
             else:
                 prop = X.NONE
             notify(event, prop)
@@ -111,8 +156,17 @@ def serve(mode, display_name, text, ready_fd):
                 display.close()
                 return
             requestor, kind, payload, piece, pause = transfers[key]
+            if mode == "early notice" and pieces_given > 0:
+                requestor.send_event(Xlib.protocol.event.PropertyNotify(
+                    window=requestor.id, atom=event.atom, time=X.CurrentTime,
+                    state=X.PropertyNewValue), event_mask=X.PropertyChangeMask)
+                display.flush()
+                pause = EARLY_NOTICE_PAUSE
+            if mode == "mixed pieces" and pieces_given == 1:
+                kind = png
             time.sleep(pause)
             requestor.change_property(event.atom, kind, 8, payload[:piece])
+            pieces_given += 1
             if payload:
                 transfers[key][2] = payload[piece:]
             else:
@@ -120,7 +174,6 @@ def serve(mode, display_name, text, ready_fd):
             display.flush()
         elif event.type == X.SelectionClear:
             return
-
 
 if __name__ == "__main__":
     mode, display_name, path, fd = sys.argv[1:5]
