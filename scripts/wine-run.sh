@@ -6,6 +6,10 @@ scripts="$(cd "$(dirname "$0")" && pwd)"
 source "$scripts/display.sh"
 source "$scripts/wine.sh"
 
+if is_x86_program "$1" && [ -n "$(wine_32_bit_problem)" ]; then
+  echo "$1 is a 32-bit Windows program and cannot run here: $(wine_32_bit_problem)." >&2
+  exit 1
+fi
 if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
   start_virtual_display
   trap stop_virtual_display EXIT

@@ -6,8 +6,41 @@ WINE_SCRIPTS_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 export WINEPREFIX="${WINEPREFIX_OVERRIDE:-$(dirname "$WINE_SCRIPTS_DIR")/build/wine-prefix}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
-# Only the 64-bit Wine is installed; its loader would ask for the 32-bit one on every start.
+# A 64-bit prefix, which runs the x64 program and, through the 32-bit Wine (wine32), the x86 one.
 export WINEARCH=win64
+
+# The 32-bit Wine is a 32-bit Linux program. Where the kernel runs none (built or booted without
+# IA32 emulation), Debian's `wine` fails for every program, as it starts each through the 32-bit
+# loader once that is installed; there the 64-bit loader runs the x64 program, and the x86 one
+# cannot run at all (wine-run.sh says so).
+WINE_RUNS_32_BIT=1
+if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  WINE_RUNS_32_BIT=0
+  case ":$PATH:" in
+    *":$WINE_SCRIPTS_DIR/wine64:"*) ;;
+    *) export PATH="$WINE_SCRIPTS_DIR/wine64:$PATH" ;;
+  esac
+fi
+
+# Why a 32-bit Windows program cannot run here, or nothing where it can.
+wine_32_bit_problem() {
+  [ "$WINE_RUNS_32_BIT" = 1 ] && return 0
+  if [ ! -e /usr/lib/wine/wine ]; then
+    echo "the 32-bit Wine is not installed (package wine32:i386)"
+  else
+    echo "this machine's kernel runs no 32-bit Linux programs (it has no IA32 emulation), and" \
+      "the 32-bit Wine is one"
+  fi
+}
+
+# True for a 32-bit (x86) Windows program: the machine field of its PE header.
+is_x86_program() {
+  local pe machine
+  pe=$(od -An -tu4 -j60 -N4 "$1" 2>/dev/null | tr -d ' ') || return 1
+  [ -n "$pe" ] || return 1
+  machine=$(od -An -tx2 -j$((pe + 4)) -N2 "$1" 2>/dev/null | tr -d ' ')
+  [ "$machine" = 014c ]
+}
 
 # Bumped whenever the settings below change, so existing prefixes take them on.
 WINE_PREFIX_SETTINGS=3
