@@ -67,4 +67,11 @@ std::string NoDisplayMessage(const PlatformEnvironment& environment,
   return "No display could be opened: tried " + tried + ".";
 }
 
+std::string LostDisplayMessage(const PlatformEnvironment& environment) {
+  const std::string display = environment.display.empty()
+                                  ? std::string("the display")
+                                  : "the X display \"" + environment.display + "\"";
+  return "No display could be opened: " + display + " closed the connection during start.";
+}
+
 }  // namespace runtime::qt

@@ -32,4 +32,7 @@ PlatformEnvironment CurrentPlatformEnvironment();
 std::string NoDisplayMessage(const PlatformEnvironment& environment,
                              const std::vector<std::string>& missing);
 
+// The report for a display that closed the connection while the toolkit was starting on it.
+std::string LostDisplayMessage(const PlatformEnvironment& environment);
+
 }  // namespace runtime::qt

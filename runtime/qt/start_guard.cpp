@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "runtime/failure.h"
 #include "runtime/qt/platform_choice.h"
@@ -46,6 +47,15 @@ ToolkitStartGuard::ToolkitStartGuard() {
   current = this;
   active_ = true;
   previous_ = qInstallMessageHandler(&ToolkitStartGuard::Hold);
+  lostLine_ = "code-extractor: " + LostDisplayMessage(CurrentPlatformEnvironment()) + "\n";
+  struct sigaction lost {};
+  lost.sa_handler = &ToolkitStartGuard::Lost;
+  sigemptyset(&lost.sa_mask);
+  lost.sa_flags = SA_RESETHAND;
+  sigaction(SIGSEGV, &lost, &previousSegv_);
+  sigaction(SIGBUS, &lost, &previousBus_);
+  static const bool registered = std::atexit(&ToolkitStartGuard::LostAtExit) == 0;
+  (void)registered;
   // What libraries write to stderr themselves (the Wayland client library does) is caught too.
   std::fflush(stderr);
   caught_ = memfd_create("code-extractor-start", MFD_CLOEXEC);
@@ -65,6 +75,8 @@ void ToolkitStartGuard::Started() {
   }
   qInstallMessageHandler(previous_);
   current = nullptr;
+  sigaction(SIGSEGV, &previousSegv_, nullptr);
+  sigaction(SIGBUS, &previousBus_, nullptr);
   if (caught_ >= 0 && savedStderr_ >= 0) {
     std::fflush(stderr);
     const off_t size = lseek(caught_, 0, SEEK_CUR);
@@ -110,6 +122,19 @@ void ToolkitStartGuard::Hold(QtMsgType type, const QMessageLogContext& context,
   // Started meanwhile, on another thread: passed on as it comes.
   if (guard->previous_ != nullptr) guard->previous_(type, context, text);
 }
+
+// The toolkit crashed, or ended the process itself, while it started: on X, as a display that
+// closed the connection part way through its handshake makes it do. Only what is safe in a signal
+// handler: the line written as it was made beforehand, then the end.
+void ToolkitStartGuard::Lost(int) {
+  ToolkitStartGuard* guard = current;
+  if (guard == nullptr) return;  // the handler was reset: the signal comes again, unhandled
+  const int fd = guard->savedStderr_ >= 0 ? guard->savedStderr_ : STDERR_FILENO;
+  WriteAll(fd, guard->lostLine_.data(), guard->lostLine_.size());
+  _exit(static_cast<int>(kFailureExitStatus));
+}
+
+void ToolkitStartGuard::LostAtExit() { Lost(0); }
 
 void ToolkitStartGuard::GiveUp() {
   RestoreStderr();

@@ -1,7 +1,9 @@
 // What the process start makes sure of before and while the toolkit comes up: standard streams
 // that are open, and a toolkit that cannot open a display ending the program with its own
-// failure report instead of an abort.
+// failure report instead of an abort or a crash.
 #pragma once
+
+#include <signal.h>
 
 #include <QString>
 #include <QtGlobal>
@@ -20,7 +22,9 @@ void OpenStandardStreams();
 // held and whatever is written to stderr is caught; once Started() is called they are passed
 // on as they came. Should the toolkit give up instead (no display to open, no platform it can
 // start), they are dropped and the program ends with one line naming the displays it tried and
-// the failure exit status, without the toolkit's abort.
+// the failure exit status, without the toolkit's abort. A display that closes the connection part
+// way through makes the toolkit crash or end the process by itself: that too ends with the one
+// line and the failure status, and no core file.
 class ToolkitStartGuard {
  public:
   ToolkitStartGuard();
@@ -37,6 +41,9 @@ class ToolkitStartGuard {
     QString text;
   };
   static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text);
+  // On a crash or an exit while the toolkit starts: the line, the failure status.
+  static void Lost(int signal);
+  static void LostAtExit();
   [[noreturn]] void GiveUp();
   void RestoreStderr();
 
@@ -44,6 +51,9 @@ class ToolkitStartGuard {
   // The toolkit may log from a thread of its own (its X event reader) while it starts.
   std::mutex heldLock_;
   std::vector<HeldMessage> held_;
+  std::string lostLine_;  // made beforehand: Lost may run where nothing can be allocated
+  struct sigaction previousSegv_ {};
+  struct sigaction previousBus_ {};
   int savedStderr_ = -1;  // the real stderr while it is caught
   int caught_ = -1;       // where it is caught meanwhile
   bool active_ = false;

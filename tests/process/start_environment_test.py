@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The program started in the environments a desktop, a launcher or a user may give it: every
 start ends in its window or, where it can have none, in one line on stderr that says why and the
-failure status 255, never in a hang, an abort or a core file. One table of starts, each with what
+failure status 255, never in a hang, an abort, a crash or a core file, a display that dies
+part way through the start included. One table of starts, each with what
 it must show; the figures (status, time to the window or the end, stderr) are printed."""
 import os
 import re
@@ -11,6 +12,7 @@ import unittest
 from dataclasses import dataclass, field
 from typing import Callable, Optional
 
+from harness.cutting_display import CuttingDisplay
 from harness.input import press
 from harness.locales import private_locale
 from harness.program import Program
@@ -43,7 +45,9 @@ def unused_display():
 class Start:
     name: str
     environment: dict = field(default_factory=dict)  # changes; None removes the variable
-    display: str = "live"  # "live": a private X server; "none"; "dead": one nobody serves
+    display: str = "live"  # "live": a private X server; "none"; "dead": one nobody serves;
+    # "cut": the private server through a connection closed after `cut` bytes from the server
+    cut: int = 0
     closed: tuple = ()  # standard descriptors closed at the start
     ends: bool = False  # no window can open: the program ends at once with the failure status
     stderr: Optional[str] = None  # a pattern the whole of stderr matches; None: not read
@@ -82,6 +86,11 @@ STARTS = [
           {"WAYLAND_DISPLAY": "wayland-none", "XDG_RUNTIME_DIR": None}, display="dead", ends=True,
           stderr=r'code-extractor: No display could be opened: tried the X display ":\d+" and '
                  r'the Wayland display "wayland-none"\.\n'),
+    *[Start(f"a display that closes the connection {cut} bytes into the start", display="cut",
+            cut=cut, ends=True,
+            stderr=r'code-extractor: No display could be opened: (tried the X display ":\d+"|'
+                   r'the X display ":\d+" closed the connection during start)\.\n')
+      for cut in (100, 6000, 10000, 12000, 14000, 15000)],
     Start("a platform that is not installed", {"QT_QPA_PLATFORM": "nonesuch"}, ends=True,
           stderr=r'code-extractor: No display could be opened: tried the platform "nonesuch", '
                  r'which is not installed\.\n'),
@@ -118,6 +127,8 @@ class StartEnvironmentTest(DisplayTestCase):
             env.pop("DISPLAY", None)
         elif start.display == "dead":
             env["DISPLAY"] = unused_display()
+        elif start.display == "cut":
+            env["DISPLAY"] = self.enterContext(CuttingDisplay(self.display.name, start.cut)).name
         for name, value in start.environment.items():
             if value is None:
                 env.pop(name, None)
