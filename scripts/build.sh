@@ -1,23 +1,31 @@
 #!/usr/bin/env bash
 # Configures and builds one preset, saying so before the long steps. Sourced.
 
-# build_preset [--tests] <preset> [target...]: the whole preset when no target is named. With
-# --tests the build also holds the tests (BUILD_TESTING=ON, which needs the test packages); a
-# build configured without them is configured again. Without --tests a build keeps whatever it
-# has. The compiler's output is kept in build/<preset>.log and shown only when the build fails.
+# build_preset [--tests] [--bench] <preset> [target...]: the whole preset when no target is
+# named. With --tests the build also holds the tests (BUILD_TESTING=ON, which needs the test
+# packages), with --bench the benchmarks' programs (CODE_EXTRACTOR_BENCHMARKS=ON); a build
+# configured without what is asked for is configured again. Without them a build keeps whatever
+# it has. The compiler's output is kept in build/<preset>.log and shown only when the build fails.
 build_preset() {
-  local tests=0
-  if [ "$1" = --tests ]; then
-    tests=1
+  local wanted=()
+  while true; do
+    case "$1" in
+      --tests) wanted+=(BUILD_TESTING) ;;
+      --bench) wanted+=(CODE_EXTRACTOR_BENCHMARKS) ;;
+      *) break ;;
+    esac
     shift
-  fi
+  done
   local preset="$1" log="build/$1.log"
   shift
   mkdir -p build
-  local configure=(cmake --preset "$preset")
-  [ "$tests" = 1 ] && configure+=(-DBUILD_TESTING=ON)
-  if [ ! -f "build/$preset/build.ninja" ] ||
-    { [ "$tests" = 1 ] && ! grep -qx 'BUILD_TESTING:BOOL=ON' "build/$preset/CMakeCache.txt"; }; then
+  local configure=(cmake --preset "$preset") reconfigure=0 option
+  [ -f "build/$preset/build.ninja" ] || reconfigure=1
+  for option in "${wanted[@]}"; do
+    configure+=("-D$option=ON")
+    grep -qx "$option:BOOL=ON" "build/$preset/CMakeCache.txt" 2>/dev/null || reconfigure=1
+  done
+  if [ "$reconfigure" = 1 ]; then
     echo "Configuring the $preset build..."
     if ! "${configure[@]}" >"$log" 2>&1; then
       cat "$log" >&2
