@@ -2,7 +2,7 @@
 // answers at once afterwards: a hint button's click and one character typed at the end. Runs in
 // process over whichever binding this build has; prints, per paste, medians of each step, the
 // longest freeze, the peak memory it took (Linux), the toolkit's messages and whether the paste
-// was kept or refused.
+// was kept or refused; then what thirty large pastes leave behind.
 #include "bench/paste/paste_bench.h"
 
 #include <algorithm>
@@ -85,6 +85,7 @@ double ResetPeak() {
 }
 double PeakMiB() { return StatusMiB("VmHWM"); }
 #else
+double StatusMiB(const char*) { return -1; }
 double ResetPeak() { return -1; }
 double PeakMiB() { return -1; }
 #endif
@@ -130,6 +131,38 @@ Result Run(const std::string& line, int rounds) {
   return result;
 }
 
+// What the program keeps after many large pastes: `pastes` times, everything in 编辑框2
+// selected and replaced by a paste of the longest line a box holds; the resident size after the
+// first, after the last, and after the text is deleted again, key by key as a user would. Ends
+// with a check that undo still works for typing. Returns whether it did.
+bool RunReplaceAllPastes(int pastes) {
+  auto ui = Driver::Create(app::MainDescription());
+  ui->Load(app::kMainWindow);
+  const std::size_t longest = ui->LongestLine();
+  ui->Click(app::kEditBox2);
+  double first = -1, last = -1;
+  for (int i = 0; i < pastes; ++i) {
+    // A line of its own each time, as a user pasting different texts would.
+    const std::string line(longest, static_cast<char>('a' + i % 26));
+    ui->Press(Key::Character, {.ctrl = true}, 'a');
+    ui->Paste(line);
+    if (i == 0) first = StatusMiB("VmRSS");
+    last = StatusMiB("VmRSS");
+  }
+  ui->Press(Key::Character, {.ctrl = true}, 'a');
+  ui->Type("\b");
+  const bool emptied = ui->ShownUtf8(app::kEditBox2).empty();
+  const double deleted = StatusMiB("VmRSS");
+  ui->Type("undo");
+  ui->Press(Key::Character, {.ctrl = true}, 'z');
+  const bool undone = ui->ShownUtf8(app::kEditBox2).find("undo") == std::string::npos;
+  std::printf(
+      "\n%d replace-all pastes of %zu characters: resident %.1f MiB after the first, %.1f MiB "
+      "after the last (%+.1f), %.1f MiB once deleted; typing undone: %s\n",
+      pastes, longest, first, last, last - first, deleted, emptied && undone ? "yes" : "NO");
+  return emptied && undone;
+}
+
 }  // namespace
 
 int RunPasteBench(int rounds, const std::vector<double>& megabytes) {
@@ -160,6 +193,7 @@ int RunPasteBench(int rounds, const std::vector<double>& megabytes) {
       std::fflush(stdout);
       ok = ok && (r.kept || r.refused);
     }
+  ok = RunReplaceAllPastes(30) && ok;
   return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -57,6 +57,7 @@ Result<void> EditBox::WriteContent(std::string_view gbk) {
   // A written text is never cut by the typing limit.
   if (text.size() > maxLength()) setMaxLength(static_cast<int>(text.size()));
   kept_.reset();
+  beforeLongPaste_.reset();
   replacing_ = true;
   setText(text);
   replacing_ = false;
@@ -197,10 +198,33 @@ void EditBox::PasteFrom(QClipboard::Mode mode) {
     QApplication::beep();
     return;
   }
+  if (selectionLength() + pasted.text.size() > kStepwiseUndoLimit) {
+    PasteLong(pasted.text);
+    return;
+  }
   // One undo step of its own, apart from typing before and after, as the line edit's paste.
   SeparateUndoStep();
   insert(pasted.text);
   SeparateUndoStep();
+}
+
+void EditBox::PasteLong(const QString& pasted) {
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  BeforePaste before{text(), CurrentCaret()};
+  QString after = before.text;
+  after.replace(start, selectionLength(), pasted);
+  setText(after);  // a change by the user: reported as such
+  setCursorPosition(static_cast<int>(std::min<qsizetype>(start + pasted.size(), text().size())));
+  beforeLongPaste_ = std::move(before);
+}
+
+void EditBox::Undo() {
+  if (isUndoAvailable()) {
+    undo();
+  } else if (std::optional<BeforePaste> before = std::exchange(beforeLongPaste_, std::nullopt)) {
+    setText(before->text);
+    Restore(before->caret);
+  }
 }
 
 // The line edit starts a new undo step at the next change whenever the caret has moved: it moves
@@ -214,10 +238,17 @@ void EditBox::SeparateUndoStep() {
 
 QMenu* EditBox::EditMenu() {
   const bool pasteEnabled = !isReadOnly() && pasteSource_.MayHaveText(QClipboard::Clipboard);
-  return MakeEditMenu(*this, pasteEnabled, [this] { PasteFrom(QClipboard::Clipboard); });
+  return MakeEditMenu(
+      *this, {.undo = CanUndo(), .paste = pasteEnabled}, [this] { Undo(); },
+      [this] { PasteFrom(QClipboard::Clipboard); });
 }
 
 void EditBox::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Undo) && !isReadOnly()) {
+    Undo();
+    event->accept();
+    return;
+  }
   if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
     // Ctrl+Shift+Insert pastes the primary selection where there is one, as in the line edit.
     const bool primary = event->key() == Qt::Key_Insert &&

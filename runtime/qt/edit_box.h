@@ -23,6 +23,10 @@ class EditBox final : public Control<QLineEdit>, public NativeEditBox {
   static constexpr int kLineLimit = 128 * 1024;
   // The most characters a user may type where the settings leave it to the window system.
   static constexpr int kSystemMaxLength = kLineLimit;
+  // The most characters a paste may take and bring together and still be undone step by step:
+  // the line edit keeps an undo step of some 20 bytes per character taken or brought, for good.
+  // A longer paste clears that history and is undone in one, from a copy of the text before it.
+  static constexpr int kStepwiseUndoLimit = 4096;
 
   EditBox(QWidget* parent, const ControlContext& context, const RegisteredUnit& unit);
 
@@ -71,6 +75,12 @@ class EditBox final : public Control<QLineEdit>, public NativeEditBox {
   Caret CurrentCaret() const;
   void Restore(const Caret& caret);
   void SeparateUndoStep();
+  // Replaces the selection by a long text with a fresh undo history, keeping the text before it
+  // for one undo of its own.
+  void PasteLong(const QString& text);
+  // The line edit's undo, and once it has nothing more to undo, the undo of the last long paste.
+  void Undo();
+  bool CanUndo() const { return isUndoAvailable() || beforeLongPaste_.has_value(); }
   // Every change of the text reaches the runtime here, the user's and a write's alike.
   void Changed(bool byUser);
 
@@ -83,6 +93,12 @@ class EditBox final : public Control<QLineEdit>, public NativeEditBox {
   Rect textArea_{};
   std::optional<Caret> kept_;
   PasteSource pasteSource_;
+  // The text and caret from before the last long paste, which took the undo history with it.
+  struct BeforePaste {
+    QString text;
+    Caret caret;
+  };
+  std::optional<BeforePaste> beforeLongPaste_;
 };
 
 }  // namespace runtime::qt

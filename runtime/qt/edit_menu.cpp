@@ -32,7 +32,8 @@ QAction* AddItem(QMenu& menu, const QString& text, const char* iconName, bool en
 
 }  // namespace
 
-QMenu* MakeEditMenu(QLineEdit& box, bool pasteEnabled, std::function<void()> paste) {
+QMenu* MakeEditMenu(QLineEdit& box, EditMenuEnabled enabled, std::function<void()> undo,
+                    std::function<void()> paste) {
   auto* menu = new QMenu(&box);
   menu->setObjectName(QStringLiteral("qt_edit_menu"));
   const bool editable = !box.isReadOnly();
@@ -40,8 +41,8 @@ QMenu* MakeEditMenu(QLineEdit& box, bool pasteEnabled, std::function<void()> pas
   const bool selected = box.hasSelectedText();
   if (editable) {
     QObject::connect(
-        AddItem(*menu, ItemText("&Undo", QKeySequence::Undo), "edit-undo", box.isUndoAvailable()),
-        &QAction::triggered, &box, &QLineEdit::undo);
+        AddItem(*menu, ItemText("&Undo", QKeySequence::Undo), "edit-undo", enabled.undo),
+        &QAction::triggered, &box, std::move(undo));
     QObject::connect(
         AddItem(*menu, ItemText("&Redo", QKeySequence::Redo), "edit-redo", box.isRedoAvailable()),
         &QAction::triggered, &box, &QLineEdit::redo);
@@ -55,7 +56,7 @@ QMenu* MakeEditMenu(QLineEdit& box, bool pasteEnabled, std::function<void()> pas
       &QAction::triggered, &box, &QLineEdit::copy);
   if (editable) {
     QObject::connect(
-        AddItem(*menu, ItemText("&Paste", QKeySequence::Paste), "edit-paste", pasteEnabled),
+        AddItem(*menu, ItemText("&Paste", QKeySequence::Paste), "edit-paste", enabled.paste),
         &QAction::triggered, &box, std::move(paste));
     QObject::connect(AddItem(*menu, ItemText("Delete"), "edit-delete", selected),
                      &QAction::triggered, &box, &QLineEdit::del);

@@ -351,6 +351,36 @@ TEST_F(QtPasteTest, APasteIsAnUndoStepOfItsOwnAndTheMenuPastesToo) {
   EXPECT_EQ(box->text(), QStringLiteral("abcXYZ"));
 }
 
+TEST_F(QtPasteTest, ALongPasteIsUndoneInOneAfterTheTypingThatFollowedIt) {
+  const auto undoItem = [this] {
+    const std::unique_ptr<QMenu> menu(box->EditMenu());
+    const QList<QAction*> actions = menu->actions();
+    return (*std::find_if(
+                actions.begin(), actions.end(),
+                [](QAction* action) { return action->text().startsWith(QLineEdit::tr("&Undo")); }))
+        ->isEnabled();
+  };
+  const QString longLine = Line(EditBox::kStepwiseUndoLimit + 1);
+  ui->Type("abc");
+  ui->Press(driver::Key::Character, {.ctrl = true}, 'a');
+  ui->Paste(longLine.toStdString());
+  EXPECT_EQ(box->text(), longLine);
+  EXPECT_EQ(box->cursorPosition(), longLine.size());
+  ui->Type("Z");
+  ui->Press(driver::Key::Character, {.ctrl = true}, 'z');
+  EXPECT_EQ(box->text(), longLine);
+  EXPECT_TRUE(undoItem());
+  ui->Press(driver::Key::Character, {.ctrl = true}, 'z');
+  EXPECT_EQ(box->text(), QStringLiteral("abc"));
+  EXPECT_EQ(box->selectedText(), QStringLiteral("abc"));
+  EXPECT_FALSE(undoItem());
+  // Typing after it is undone step by step again.
+  ui->Press(driver::Key::End);
+  ui->Type("d");
+  ui->Press(driver::Key::Character, {.ctrl = true}, 'z');
+  EXPECT_EQ(box->text(), QStringLiteral("abc"));
+}
+
 TEST_F(QtPasteTest, APasteThatBringsNoTextKeepsTheTextAndTheSelection) {
   struct Case {
     const char* name;
