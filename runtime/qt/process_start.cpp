@@ -2,6 +2,7 @@
 // command line on the platform chosen for this desktop (or the program's own failure report
 // where it can open none), then the application runs.
 #include <QApplication>
+#include <QTimer>
 
 #include "runtime/process.h"
 #include "runtime/qt/binding.h"
@@ -19,7 +20,9 @@ int main(int, char**) {
   static char* argv[] = {name, nullptr};
   runtime::qt::ToolkitStartGuard startGuard;
   QApplication application(argc, argv);
-  startGuard.Started();
+  startGuard.ToolkitMade();
+  // Until the loop runs, a display that goes away while the window is made ends as a failure too.
+  QTimer::singleShot(0, &application, [&startGuard] { startGuard.Started(); });
   QApplication::setQuitOnLastWindowClosed(false);
   runtime::qt::NormalStateGuard guard;
   application.installEventFilter(&guard);

@@ -1,9 +1,12 @@
 #include "runtime/qt/start_guard.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <atomic>
 #include <cerrno>
@@ -27,6 +30,27 @@ void WriteAll(int fd, const char* data, std::size_t size) {
     data += written;
     size -= static_cast<std::size_t>(written);
   }
+}
+
+// Xlib's handler of a broken connection, which says so on stderr and ends the process: set while
+// the window is made, through the library the toolkit has loaded (none is loaded off X).
+using XIOErrorHandler = int (*)(void* display);
+using SetXIOErrorHandler = XIOErrorHandler (*)(XIOErrorHandler handler);
+
+SetXIOErrorHandler XlibSetter() {
+  void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (xlib == nullptr) return nullptr;
+  auto* set = reinterpret_cast<SetXIOErrorHandler>(dlsym(xlib, "XSetIOErrorHandler"));
+  dlclose(xlib);  // still loaded by the toolkit
+  return set;
+}
+
+// Whether the toolkit is on X and its connection there has broken.
+bool XConnectionBroken() {
+  if (qGuiApp == nullptr) return false;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  return connection != nullptr && xcb_connection_has_error(connection) != 0;
 }
 
 }  // namespace
@@ -65,18 +89,19 @@ ToolkitStartGuard::ToolkitStartGuard() {
 
 ToolkitStartGuard::~ToolkitStartGuard() { Started(); }
 
-void ToolkitStartGuard::Started() {
-  std::vector<HeldMessage> held;
-  {
-    const std::lock_guard<std::mutex> lock(heldLock_);
-    if (!active_) return;
-    active_ = false;
-    held.swap(held_);
-  }
-  qInstallMessageHandler(previous_);
-  current = nullptr;
+void ToolkitStartGuard::ToolkitMade() {
+  if (toolkitMade_) return;
+  // Registered again, after the toolkit's own: run before them, should it end the process.
+  static const bool registered = std::atexit(&ToolkitStartGuard::LostAtExit) == 0;
+  (void)registered;
   sigaction(SIGSEGV, &previousSegv_, nullptr);
   sigaction(SIGBUS, &previousBus_, nullptr);
+  if (const SetXIOErrorHandler set = XlibSetter()) {
+    previousXIO_ = reinterpret_cast<void*>(set([](void*) -> int {
+      Lost(0);
+      return 0;
+    }));
+  }
   if (caught_ >= 0 && savedStderr_ >= 0) {
     std::fflush(stderr);
     const off_t size = lseek(caught_, 0, SEEK_CUR);
@@ -88,6 +113,25 @@ void ToolkitStartGuard::Started() {
     }
   }
   RestoreStderr();
+  toolkitMade_ = true;
+}
+
+void ToolkitStartGuard::Started() {
+  ToolkitMade();
+  std::vector<HeldMessage> held;
+  {
+    const std::lock_guard<std::mutex> lock(heldLock_);
+    if (!active_) return;
+    active_ = false;
+    held.swap(held_);
+  }
+  qInstallMessageHandler(previous_);
+  current = nullptr;
+  if (previousXIO_ != nullptr) {
+    if (const SetXIOErrorHandler set = XlibSetter()) {
+      set(reinterpret_cast<XIOErrorHandler>(previousXIO_));
+    }
+  }
   for (const HeldMessage& message : held) {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
     if (previous_ != nullptr) previous_(message.type, context, message.text);
@@ -111,7 +155,13 @@ void ToolkitStartGuard::Hold(QtMsgType type, const QMessageLogContext& context,
                              const QString& text) {
   ToolkitStartGuard* guard = current;
   if (guard == nullptr) return;
-  if (type == QtFatalMsg) guard->GiveUp();
+  if (type == QtFatalMsg) {
+    if (!guard->toolkitMade_) guard->GiveUp();
+    if (XConnectionBroken()) Lost(0);
+    guard->Started();
+    if (guard->previous_ != nullptr) guard->previous_(type, context, text);
+    return;
+  }
   {
     const std::lock_guard<std::mutex> lock(guard->heldLock_);
     if (guard->active_) {
@@ -134,7 +184,14 @@ void ToolkitStartGuard::Lost(int) {
   _exit(static_cast<int>(kFailureExitStatus));
 }
 
-void ToolkitStartGuard::LostAtExit() { Lost(0); }
+// Once the application object is made, only for an X connection that broke: the program's own
+// ends (its failure report, the window closed) pass the messages on and go on.
+void ToolkitStartGuard::LostAtExit() {
+  ToolkitStartGuard* guard = current;
+  if (guard == nullptr) return;
+  if (!guard->toolkitMade_ || XConnectionBroken()) Lost(0);
+  guard->Started();
+}
 
 void ToolkitStartGuard::GiveUp() {
   RestoreStderr();

@@ -18,13 +18,14 @@ namespace runtime::qt {
 // to the standard streams.
 void OpenStandardStreams();
 
-// Lives while the toolkit's application object is made. Meanwhile the toolkit's messages are
-// held and whatever is written to stderr is caught; once Started() is called they are passed
-// on as they came. Should the toolkit give up instead (no display to open, no platform it can
-// start), they are dropped and the program ends with one line naming the displays it tried and
-// the failure exit status, without the toolkit's abort. A display that closes the connection part
-// way through makes the toolkit crash or end the process by itself: that too ends with the one
-// line and the failure status, and no core file.
+// Lives while the toolkit's application object is made, and then the window, until the event
+// loop runs. Meanwhile the toolkit's messages are held, and while the application object is made
+// whatever is written to stderr is caught too; once ToolkitMade() and Started() are called they
+// are passed on as they came. Should the toolkit give up instead (no display to open, no platform
+// it can start), they are dropped and the program ends with one line naming the displays it tried
+// and the failure exit status, without the toolkit's abort. A display that closes the connection
+// part way through, or while the window is made, makes the toolkit crash or end the process by
+// itself: that too ends with the one line and the failure status, and no core file.
 class ToolkitStartGuard {
  public:
   ToolkitStartGuard();
@@ -32,6 +33,10 @@ class ToolkitStartGuard {
   ToolkitStartGuard(const ToolkitStartGuard&) = delete;
   ToolkitStartGuard& operator=(const ToolkitStartGuard&) = delete;
 
+  // The application object is made: what was written to stderr meanwhile is passed on, crashes
+  // are the toolkit's own again. The messages are held on.
+  void ToolkitMade();
+  // The event loop runs: the messages held are passed on; the guard is done.
   void Started();
 
  private:
@@ -57,6 +62,8 @@ class ToolkitStartGuard {
   int savedStderr_ = -1;  // the real stderr while it is caught
   int caught_ = -1;       // where it is caught meanwhile
   bool active_ = false;
+  bool toolkitMade_ = false;
+  void* previousXIO_ = nullptr;  // Xlib's handler of a broken connection, while ours is set
 };
 
 }  // namespace runtime::qt

@@ -90,7 +90,7 @@ STARTS = [
             cut=cut, ends=True,
             stderr=r'code-extractor: No display could be opened: (tried the X display ":\d+"|'
                    r'the X display ":\d+" closed the connection during start)\.\n')
-      for cut in (100, 6000, 10000, 12000, 14000, 15000)],
+      for cut in (100, 6000, 10000, 12000, 14000, 15000, 30000, 36000)],
     Start("a platform that is not installed", {"QT_QPA_PLATFORM": "nonesuch"}, ends=True,
           stderr=r'code-extractor: No display could be opened: tried the platform "nonesuch", '
                  r'which is not installed\.\n'),
