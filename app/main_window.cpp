@@ -43,6 +43,7 @@ constexpr UnitDescription kMainWindowUnits[] = {
     {.id = kEditBox2,
      .kind = Kind::EditBox,
      .name = "编辑框2",
+     .accessibleName = "输入",
      .geometry = {.left = 384, .top = 72, .width = 288, .height = 80},
      .tabStop = true,
      .settings = {.values = kEditBox2Settings}},
@@ -112,6 +113,7 @@ constexpr UnitDescription kMainWindowUnits[] = {
     {.id = kEditBox1,
      .kind = Kind::EditBox,
      .name = "编辑框1",
+     .accessibleName = "提示",
      .geometry = {.left = 0, .top = 0, .width = 672, .height = 32},
      .tabStop = true},
 };

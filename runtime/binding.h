@@ -129,6 +129,10 @@ class Binding {
   // Makes the program's own folder the current directory; failures are ignored.
   virtual void EnterProgramFolder() = 0;
 
+  // The key rules the window system's users expect beyond the window's own: the desktop's
+  // dialog rules unless a binding says otherwise.
+  virtual KeyConventions Conventions() const { return {}; }
+
   // Creates the top-level window of the window unit, hidden, at its place and size; its
   // controls come one by one through MakeControl. The window reports native events to `host`.
   virtual Result<std::unique_ptr<NativeWindow>> MakeWindow(const RegisteredWindow& window,

@@ -40,6 +40,8 @@ struct UnitDescription {
   UnitId id = 0;
   Kind kind = Kind::Window;
   Text name = "";
+  // What screen readers call the control; empty: its name.
+  Text accessibleName = "";
   Text remark = "";
   Geometry geometry{};
   UnitId parent = 0;
@@ -53,6 +55,12 @@ struct UnitDescription {
   std::span<const EventRoutine> routines{};
   SettingsRecord settings{};
 };
+
+// The control's name for screen readers, GBK.
+constexpr Text AccessibleName(const UnitDescription& unit) {
+  return unit.accessibleName != nullptr && unit.accessibleName[0] != '\0' ? unit.accessibleName
+                                                                          : unit.name;
+}
 
 // The first unit is the window unit; every further unit is one control.
 struct WindowDescription {

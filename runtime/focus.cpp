@@ -34,6 +34,14 @@ std::optional<UnitId> NextInTabWalk(std::span<const FocusUnit> controls,
   return walk[forward ? (index + 1) % size : (index + size - 1) % size];
 }
 
+bool WalkWrapsFrom(std::span<const FocusUnit> controls, std::optional<UnitId> current,
+                   bool forward) {
+  if (!current) return false;
+  const std::vector<UnitId> walk = TabWalk(controls);
+  if (walk.empty()) return false;
+  return *current == (forward ? walk.back() : walk.front());
+}
+
 std::optional<UnitId> FocusOnWindowFocus(std::span<const FocusUnit> controls,
                                          std::optional<UnitId> remembered) {
   if (remembered) {

@@ -32,6 +32,11 @@ std::vector<UnitId> TabWalk(std::span<const FocusUnit> controls);
 std::optional<UnitId> NextInTabWalk(std::span<const FocusUnit> controls,
                                     std::optional<UnitId> current, bool forward);
 
+// True when a step of the walk from `current` (forward or backward) would wrap around: `current`
+// is the walk's last candidate going forward, or its first going backward.
+bool WalkWrapsFrom(std::span<const FocusUnit> controls, std::optional<UnitId> current,
+                   bool forward);
+
 // The control that takes the focus when the window receives it: the remembered control while it
 // still exists, otherwise the first candidate of the walk.
 std::optional<UnitId> FocusOnWindowFocus(std::span<const FocusUnit> controls,

@@ -77,7 +77,8 @@ KeyDecision RouteKey(const KeyPress& pressed, const WindowKeySettings& window,
       return {};
     case KeyCode::Enter:
       if (!NoModifiers(mods)) return {};
-      if (focused && focused->kind == Kind::Button && focused->enabled && focused->defaultButton) {
+      if (focused && focused->kind == Kind::Button && focused->enabled &&
+          (focused->defaultButton || window.enterClicksFocusedButton)) {
         return {KeyOutcome::Click, focused->id};
       }
       if (window.enterMovesFocus) return {KeyOutcome::FocusNext};

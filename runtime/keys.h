@@ -46,6 +46,16 @@ struct WindowKeySettings {
   bool escapeCloses = true;
   bool enterMovesFocus = false;
   bool f1OpensHelp = false;
+  // Enter clicks whichever enabled button has the focus, default or not (a web page's rule).
+  bool enterClicksFocusedButton = false;
+};
+
+// What the surroundings of a window expect of its keys beyond the window's own settings: the
+// desktop's dialog rules, or a web page's, where Enter clicks the focused button and Tab at
+// either end of the walk leaves the window for the browser's own controls.
+struct KeyConventions {
+  bool enterClicksFocusedButton = false;
+  bool tabLeavesAtEnds = false;
 };
 
 // ContextMenu: the focused control opens its context menu, if it has one.

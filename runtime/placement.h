@@ -57,4 +57,12 @@ constexpr Point WindowOrigin(StartPosition start, Point stored, const Area& moni
   return stored;
 }
 
+// The scale at which a window `width` pixels wide fits across a view `viewWidth` pixels wide with
+// `margin` pixels left on either side: 1 where it fits, smaller where the view is narrower.
+constexpr double ScaleToFitWidth(int width, int viewWidth, int margin) {
+  if (width <= 0 || viewWidth >= width + 2 * margin) return 1.0;
+  const int room = viewWidth - 2 * margin;
+  return static_cast<double>(room > 0 ? room : 1) / width;
+}
+
 }  // namespace runtime

@@ -163,17 +163,24 @@ bool Runtime::HandleKey(WindowId window, const KeyPress& key) {
     }
   }
   const WindowSettings& settings = registered.settings();
+  const KeyConventions conventions = binding_.Conventions();
   const KeyDecision decision =
-      RouteKey(key, {settings.escapeCloses, settings.enterMovesFocus, settings.f1OpensHelp},
+      RouteKey(key,
+               {settings.escapeCloses, settings.enterMovesFocus, settings.f1OpensHelp,
+                conventions.enterClicksFocusedButton},
                focused, buttons);
   switch (decision.outcome) {
     case KeyOutcome::PassOn:
       break;
     case KeyOutcome::FocusNext:
     case KeyOutcome::FocusPrevious: {
-      const auto next =
-          NextInTabWalk(FocusUnits(*loaded), focused ? std::optional(focused->id) : std::nullopt,
-                        decision.outcome == KeyOutcome::FocusNext);
+      const std::vector<FocusUnit> units = FocusUnits(*loaded);
+      const std::optional<UnitId> current = focused ? std::optional(focused->id) : std::nullopt;
+      const bool forward = decision.outcome == KeyOutcome::FocusNext;
+      // Where the walk would wrap, the key goes on to the window system, which moves the focus
+      // out of the window.
+      if (conventions.tabLeavesAtEnds && WalkWrapsFrom(units, current, forward)) return false;
+      const auto next = NextInTabWalk(units, current, forward);
       if (next) Focus(*loaded, *next, FocusCause::Keyboard);
       break;
     }

@@ -23,8 +23,8 @@ EditBox::EditBox(QWidget* parent, const ControlContext& context, const Registere
       codec_(context.codec),
       hideSelection_(unit.settings<EditBoxSettings>().hideSelection) {
   const auto& settings = unit.settings<EditBoxSettings>();
-  // A screen reader names a box by its name in the description.
-  setAccessibleName(codec_.FromGbk(unit.description->name));
+  // A screen reader names a box by its accessible name in the description.
+  setAccessibleName(codec_.FromGbk(AccessibleName(*unit.description)));
   setFrame(settings.border != EditBoxBorder::None);
   QPalette colours = palette();
   colours.setColor(QPalette::Text, ToQColor(settings.textColour, colours));

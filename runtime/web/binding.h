@@ -13,6 +13,11 @@ class WebBinding : public Binding {
 
   // A page has no current directory: nothing to enter.
   void EnterProgramFolder() override;
+  // A web page's: Enter clicks the focused button, and Tab after the last control or Shift+Tab
+  // before the first leaves the page for the browser's own controls.
+  KeyConventions Conventions() const override {
+    return {.enterClicksFocusedButton = true, .tabLeavesAtEnds = true};
+  }
   Result<std::unique_ptr<NativeWindow>> MakeWindow(const RegisteredWindow& window,
                                                    Host& host) override;
   // Gives the page back to the browser until the quit request comes; the browser delivers

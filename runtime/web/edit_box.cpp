@@ -45,18 +45,24 @@ EM_JS(int, MakeInput, (const char16_t* name, int nameLength, const char16_t* con
 });
 
 // Listens for the user's edits, and keeps the bands around the text line as border: a press
-// there neither moves the caret nor takes the focus, and the pointer is an arrow over them.
+// there gives the box the focus but leaves its caret and selection as they were, and the pointer
+// is an arrow over them.
 EM_JS(void, ListenToInput, (int handle, EditBox* box), {
   const input = Module.dom.get(handle);
   const inBand = function(event) {
-    const y = event.clientY - input.getBoundingClientRect().top;
+    const shown = input.getBoundingClientRect();
+    /* The window may be shown scaled down (a narrow view): back to the box's own pixels. */
+    const scale = shown.height > 0 ? input.offsetHeight / shown.height : 1;
+    const y = (event.clientY - shown.top) * scale;
     return Module.dom.call(function() { return _code_extractor_edit_box_in_band(box, y); });
   };
   Module.dom.listen(handle, input, "input", function() {
     Module.dom.call(function() { _code_extractor_edit_box_input(box); });
   }, false);
   Module.dom.listen(handle, input, "mousedown", function(event) {
-    if (inBand(event)) event.preventDefault();
+    if (!inBand(event)) return;
+    event.preventDefault();
+    if (document.activeElement !== input) input.focus({preventScroll: true});
   }, false);
   Module.dom.listen(handle, input, "mousemove", function(event) {
     if (event.buttons === 0) input.style.cursor = inBand(event) ? "default" : "";
@@ -109,9 +115,9 @@ EM_JS(void, ReadSelection, (int handle, int* startAndEnd), {
 }  // namespace
 
 EditBox::EditBox(Window& owner, const RegisteredUnit& unit, int parent)
-    : Control(owner, unit), codec_(owner.Codec()) {
+    : Control(owner, unit), owner_(owner), codec_(owner.Codec()) {
   const auto& settings = unit.settings<EditBoxSettings>();
-  const std::u16string name = codec_.FromGbk(unit.description->name);
+  const std::u16string name = codec_.FromGbk(AccessibleName(*unit.description));
   const std::u16string content = codec_.FromGbk(settings.content);
   const int maxLength =
       settings.maxLength > 0 ? settings.maxLength : static_cast<int>(kMaxCharacters);
@@ -148,6 +154,7 @@ Result<void> EditBox::WriteContent(std::string_view gbk) {
   if (Result<void> fits = CheckLength(text.size()); !fits) return fits;
   // Setting the value raises no input event: the write's one report follows.
   ReplaceValue(Element(), text.data(), static_cast<int>(text.size()));
+  owner_.Announce(text);
   host_.EditBoxChanged(window_, Unit(), false);
   return {};
 }

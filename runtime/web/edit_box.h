@@ -1,7 +1,8 @@
 // An edit box of the EditBox kind on the page's text input: its settings, its change reports
 // (a write replaces the text without one of the input's own, then reports once) and its one
 // text line: the line of the box's font, centred top to bottom, with the bands above and below
-// taken as border, where a press leaves the caret alone.
+// taken as border, where a press gives the box the focus and leaves the caret alone. What the
+// program writes into it is announced to screen readers (the window's live region).
 #pragma once
 
 #include <optional>
@@ -34,6 +35,7 @@ class EditBox final : public Control, public NativeEditBox {
   void Edited();
 
  private:
+  Window& owner_;
   const TextCodec& codec_;
   mutable std::optional<Rect> textArea_;  // measured at first need
 };

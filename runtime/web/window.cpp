@@ -52,35 +52,53 @@ constexpr char kFont[] =
     "'WenQuanYi Micro Hei', sans-serif";
 
 // clang-format off
-// The client area, hidden, with the page's title and icon for as long as it stands.
+// The client area, hidden: the page's main part, headed by the title (for screen readers; the
+// browser's tab shows it), with a polite live region that announces what the program writes into
+// its boxes. The title stays the page's after the window has gone, as a closed program's last
+// window title stays in its task bar button until it goes.
 EM_JS(int, MakeBlock, (const char16_t* title, int titleLength, int width, int height,
                        const char* colour, const char* font, int disabled), {
-  const block = document.createElement("div");
+  const block = document.createElement("main");
   const titleText = Module.dom.text(title, titleLength);
-  block.setAttribute("role", "group");
-  block.setAttribute("aria-label", titleText);
+  const unseen = "position:absolute;width:1px;height:1px;margin:-1px;padding:0;border:0;" +
+                 "overflow:hidden;clip:rect(0,0,0,0);white-space:nowrap";
+  const heading = document.createElement("h1");
+  heading.style.cssText = unseen;
+  heading.textContent = titleText;
+  const announcements = document.createElement("div");
+  announcements.setAttribute("aria-live", "polite");
+  announcements.style.cssText = unseen;
+  block.append(heading, announcements);
+  block.tabIndex = -1;
   if (disabled) block.setAttribute("inert", "");
   block.style.cssText = "position:absolute;overflow:hidden;color:ButtonText;cursor:default;" +
-                        "user-select:none;visibility:hidden;width:" + width + "px;height:" +
-                        height + "px;background-color:" + UTF8ToString(colour) + ";font:" +
-                        UTF8ToString(font);
+                        "user-select:none;visibility:hidden;outline:none;transform-origin:0 0;" +
+                        "width:" + width + "px;height:" + height + "px;background-color:" +
+                        UTF8ToString(colour) + ";font:" + UTF8ToString(font);
   document.body.appendChild(block);
   const handle = Module.dom.add(block);
-  const pageTitle = document.title;
   document.title = titleText;
-  Module.dom.later(handle, function() { document.title = pageTitle; });
   return handle;
 });
 
-EM_JS(void, PlaceBlock, (int handle, int left, int top), {
+// Puts the text into the live region, as a new line, so a text written twice is heard twice.
+EM_JS(void, AnnounceText, (int handle, const char16_t* text, int length), {
+  const region = Module.dom.get(handle).children[1];
+  region.replaceChildren(document.createTextNode(Module.dom.text(text, length)));
+});
+
+// At `left`, `top` in the view, at `scale` of its size (below 1 where the view is narrower).
+EM_JS(void, PlaceBlock, (int handle, int left, int top, double scale), {
   const style = Module.dom.get(handle).style;
   style.left = left + "px";
   style.top = top + "px";
+  style.transform = scale < 1 ? "scale(" + scale + ")" : "";
 });
 
-// As a data address: a page opened from disk may not take its icon from a blob. The browser
-// takes the icon in after the page's first frame, as it does a page's own.
+// As a data address: a page opened from disk may not take its icon from a blob. A page that
+// brings the icon in its own head keeps it; the icon stays after the window has gone.
 EM_JS(void, AddIcon, (int block, int size, const unsigned char* png, int length), {
+  if (document.head.querySelector("link[rel~='icon'][sizes='" + size + "x" + size + "']")) return;
   const link = document.createElement("link");
   link.rel = "icon";
   link.type = "image/png";
@@ -88,14 +106,20 @@ EM_JS(void, AddIcon, (int block, int size, const unsigned char* png, int length)
   link.href = "data:image/png;base64," +
               btoa(String.fromCharCode.apply(null, HEAPU8.subarray(png, png + length)));
   Module.dom.post(block, function() { document.head.appendChild(link); });
-  Module.dom.later(block, function() { link.remove(); });
 });
 
-// Key presses aimed at the window or its controls, before the controls see them; the page's
-// focus; the view's size; presses on the window's background, which leave the focus where it is, as on a window;
+// Key presses aimed at the window or its controls, before the controls see them (a plain Tab or
+// Shift+Tab that the rules pass on leaves the page, from the window's far or near edge); the
+// page's focus; the view's size; presses on the window's background, which leave the focus where it is, as on a window;
 // the page's context menu, which only the edit boxes have.
 EM_JS(void, ListenToPage, (int handle, Window* owner), {
   const block = Module.dom.get(handle);
+  /* The window's far edge, after every control: Tab leaves the page from there. */
+  const after = document.createElement("span");
+  after.tabIndex = -1;
+  after.style.cssText = "position:absolute;width:0;height:0;overflow:hidden;outline:none";
+  block.after(after);
+  Module.dom.later(handle, function() { after.remove(); });
   const ours = function(target) {
     return block.contains(target) || target === document.body ||
            target === document.documentElement;
@@ -109,6 +133,9 @@ EM_JS(void, ListenToPage, (int handle, Window* owner), {
     if (used) {
       event.preventDefault();
       event.stopPropagation();
+    } else if (event.keyCode === 9 && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      /* The walk's end: the browser moves the focus on from the window's edge, out of the page. */
+      (event.shiftKey ? block : after).focus({preventScroll: true});
     } else if (event.keyCode === 9) {
       /* Only the window's rules walk the focus: Tab with Ctrl, say, walks nothing here. */
       event.preventDefault();
@@ -213,9 +240,16 @@ bool Window::KeyPressed(const PageKey& key) {
 }
 
 void Window::Place(int viewWidth, int viewHeight) {
-  const Point origin = WindowOrigin(startPosition_, place_, {0, 0, viewWidth, viewHeight}, size_);
-  // A page scrolls only rightwards and down: a block wider than the view starts at its edge.
-  PlaceBlock(block_, std::max(origin.x, 0), std::max(origin.y, 0));
+  // A view narrower than the window (a phone's) shows it whole, scaled down to the view's width.
+  const double scale = ScaleToFitWidth(size_.width, viewWidth, kViewMargin);
+  const Size shown{static_cast<int>(size_.width * scale), static_cast<int>(size_.height * scale)};
+  const Point origin = WindowOrigin(startPosition_, place_, {0, 0, viewWidth, viewHeight}, shown);
+  // A page scrolls only rightwards and down: a block taller than the view starts at its edge.
+  PlaceBlock(block_, std::max(origin.x, 0), std::max(origin.y, 0), scale);
+}
+
+void Window::Announce(const std::u16string& text) {
+  if (block_ != 0) AnnounceText(block_, text.data(), static_cast<int>(text.size()));
 }
 
 void Window::ActivationChanged(bool active) {

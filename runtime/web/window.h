@@ -1,12 +1,14 @@
 // A loaded window in the page: the window is the page. Its client area is a block of the
 // Windows program's client size, placed in the browser's view as the window on a screen
-// (centred, by the window's StartPosition); its title and icon become the page's title and icon.
+// (centred, by the window's StartPosition; scaled down to a view narrower than itself); it is
+// the page's main part, its title the page's title and heading, its icon the page's icon.
 // Every key press aimed at the page passes the window's key rules first; the page's focus in the
 // browser is the window's activation.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "runtime/binding.h"
 #include "runtime/placement.h"
@@ -42,11 +44,16 @@ class Window final : public NativeWindow {
   bool KeyPressed(const PageKey& key);
   // The browser's view, which stands for the screen, is this size now.
   void Place(int viewWidth, int viewHeight);
+  // Says the text to a screen reader when it is next idle (the window's live region).
+  void Announce(const std::u16string& text);
   void ActivationChanged(bool active);
   void Close();
 
  private:
   void RemoveFromPage();
+
+  // Pixels left on either side of a window scaled down to a narrow view.
+  static constexpr int kViewMargin = 8;
 
   Host& host_;
   const TextCodec& codec_;

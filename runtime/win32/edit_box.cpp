@@ -27,7 +27,8 @@ EditBox::~EditBox() { FreeBrush(); }
 Result<void> EditBox::Create(HWND parent, int id) {
   brush_ = CreateSolidBrush(ToColorRef(settings_.backColour));
   if (brush_ != nullptr) owner_.Objects().Made();
-  accessibleName_ = FromGbk(description_.name != nullptr ? description_.name : "");
+  const char* const name = AccessibleName(description_);
+  accessibleName_ = FromGbk(name != nullptr ? name : "");
   const EditBoxStyle style =
       ComputeEditBoxStyle(settings_, description_.disabled, description_.tabStop);
   Result<void> created = CreateNative(parent, L"EDIT", FromGbk(settings_.content), style.style,
@@ -108,6 +109,14 @@ LRESULT EditBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return CallOriginal(message, wParam, lParam);
     case WM_NCHITTEST:
       return HitTest(CallOriginal(message, wParam, lParam), lParam);
+    case WM_NCLBUTTONDOWN:
+      // A press on the bands takes the focus, as one on the line does, and leaves the caret and
+      // the selection where they were.
+      if (wParam == HTBORDER) {
+        if (GetFocus() != Hwnd()) SetFocus(Hwnd());
+        return 0;
+      }
+      return Control::Handle(message, wParam, lParam);
     case WM_GETOBJECT: {
       // A box without a name keeps whatever the system finds for it.
       LRESULT result = 0;

@@ -1,7 +1,8 @@
 // An edit box of the EditBox kind on the system's edit control: its settings, its change
 // notifications (quiet while a write replaces its text) and its colours. Its text area is
 // narrowed to one line centred top to bottom; the bands above and below are painted and hit as
-// border. Screen readers hear it by its name in the description, as it has no label beside it.
+// border, where a press gives the box the focus and leaves its caret alone. Screen readers hear it
+// by its accessible name in the description, as it has no label beside it.
 #pragma once
 
 #include <optional>

@@ -146,15 +146,49 @@ TEST_F(EditBoxTest, EnterInsertsNoLineBreak) {
   EXPECT_EQ(Content(), "onetwo");
 }
 
-TEST_F(EditBoxTest, APressInTheBandAboveTheLineLeavesTheCaret) {
-  // The 80-pixel box: its single line sits halfway down, the bands around it are border.
+struct BandPress {
+  const char* where;
+  UnitId box;
+  int x;
+  int y;
+};
+
+// The 32-pixel and the 80-pixel box (the top 49 pixels of it inside the client area): the single
+// line sits halfway down, the bands around it (edge included) are border.
+const BandPress kBandPresses[] = {
+    {"32-pixel box, band above", kBox, 5, 4},
+    {"32-pixel box, band below", kBox, 150, 28},
+    {"32-pixel box, on the edge", kBox, 150, 0},
+    {"80-pixel box, band above", kOtherBox, 5, 6},
+    {"80-pixel box, band above, right", kOtherBox, 290, 20},
+};
+
+TEST_F(EditBoxTest, APressInABandGivesTheBoxTheFocusAndLeavesCaretAndSelection) {
+  for (const BandPress& press : kBandPresses) {
+    SCOPED_TRACE(press.where);
+    ui->Click(press.box);
+    Write("", press.box);
+    ui->Type("abcdef");
+    ui->Press(driver::Key::Left, {.shift = true});
+    ui->Press(driver::Key::Left, {.shift = true});
+    ui->Click(kButton);
+    ASSERT_EQ(ui->Focused(), kButton);
+    ui->PressMouseAt(press.box, press.x, press.y);
+    EXPECT_EQ(ui->Focused(), press.box);
+    EXPECT_EQ(ui->inspector().ReadInteger(kWindow, press.box, prop::edit_box::kSelStart), 4);
+    EXPECT_EQ(ui->inspector().ReadInteger(kWindow, press.box, prop::edit_box::kSelLength), 2);
+    // The box has the keyboard: typing replaces the selection.
+    ui->Type("Z");
+    EXPECT_EQ(Content(press.box), "abcdZ");
+  }
+}
+
+TEST_F(EditBoxTest, APressOnTheLinePutsTheCaretThere) {
   ui->Click(kOtherBox);
   ui->Type("abcdef");
-  const int caret = ui->inspector().ReadInteger(kWindow, kOtherBox, prop::edit_box::kSelStart);
-  ui->PressMouseAt(kOtherBox, 5, 6);
-  EXPECT_EQ(ui->inspector().ReadInteger(kWindow, kOtherBox, prop::edit_box::kSelStart), caret);
   ui->PressMouseAt(kOtherBox, 3, 40);
   EXPECT_EQ(ui->inspector().ReadInteger(kWindow, kOtherBox, prop::edit_box::kSelStart), 0);
+  EXPECT_EQ(ui->inspector().ReadInteger(kWindow, kOtherBox, prop::edit_box::kSelLength), 0);
 }
 
 struct UserDefinedCode {

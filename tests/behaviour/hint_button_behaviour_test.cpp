@@ -1,5 +1,5 @@
 // The hint buttons: each click puts its exact text into the display box, replacing what was
-// there; Space clicks a focused button, Enter does not.
+// there; Space clicks a focused button, and Enter does on a page.
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
@@ -51,12 +51,17 @@ TEST_F(HintButtonTest, AClickReplacesTypedTextAndTheLastClickWins) {
   EXPECT_EQ(content(), hints[5].bytes);
 }
 
-TEST_F(HintButtonTest, SpaceClicksTheFocusedButtonAndEnterDoesNot) {
+// Enter on a focused button that is not the default clicks nothing on the desktop, and clicks it
+// on a page, as on every web page.
+TEST_F(HintButtonTest, SpaceClicksTheFocusedButtonAndEnterOnlyOnAPage) {
+  const auto& hints = behaviour::ExpectedHints();
   ui->Press(Key::Tab);  // 按钮2
   ui->Press(Key::Enter);
-  EXPECT_EQ(content(), "");
+  EXPECT_EQ(content(), ui->Conventions().enterClicksFocusedButton ? hints[0].bytes : "");
+  ui->Press(Key::Tab);  // 按钮3
   ui->Press(Key::Space);
-  EXPECT_EQ(content(), behaviour::ExpectedHints()[0].bytes);
+  EXPECT_EQ(content(), hints[1].bytes);
+  EXPECT_EQ(ui->Focused(), hints[1].unit);
 }
 
 TEST_F(HintButtonTest, ButtonsShowTheirCaptions) {

@@ -28,15 +28,30 @@ TEST_F(MainWindowTest, FocusStartsInTheDisplayBox) {
   EXPECT_EQ(ui->Focused(), app::kEditBox1);
 }
 
-TEST_F(MainWindowTest, TabWalksEveryControlInOrderAndWraps) {
-  for (std::size_t i = 1; i <= kTabWalk.size(); ++i) {
+// On the desktop the walk wraps round; on a page Tab after the last control and Shift+Tab before
+// the first leave the window for the browser's own controls.
+TEST_F(MainWindowTest, TabWalksEveryControlInOrderThenWrapsOrLeaves) {
+  for (std::size_t i = 1; i < kTabWalk.size(); ++i) {
     ui->Press(Key::Tab);
-    EXPECT_EQ(ui->Focused(), kTabWalk[i % kTabWalk.size()]) << "after " << i << " Tabs";
+    EXPECT_EQ(ui->Focused(), kTabWalk[i]) << "after " << i << " Tabs";
+  }
+  ui->Press(Key::Tab);
+  if (ui->Conventions().tabLeavesAtEnds) {
+    EXPECT_EQ(ui->Focused(), std::nullopt) << "Tab after the last control";
+  } else {
+    EXPECT_EQ(ui->Focused(), kTabWalk.front()) << "Tab after the last control";
   }
 }
 
-TEST_F(MainWindowTest, ShiftTabWalksBackwardsAndWraps) {
-  for (std::size_t i = 1; i <= kTabWalk.size(); ++i) {
+TEST_F(MainWindowTest, ShiftTabWalksBackwardsThenWrapsOrLeaves) {
+  ui->Press(Key::Tab, {.shift = true});
+  if (ui->Conventions().tabLeavesAtEnds) {
+    EXPECT_EQ(ui->Focused(), std::nullopt) << "Shift+Tab before the first control";
+    ui->Click(kTabWalk.back());
+  } else {
+    EXPECT_EQ(ui->Focused(), kTabWalk.back()) << "Shift+Tab before the first control";
+  }
+  for (std::size_t i = 2; i <= kTabWalk.size(); ++i) {
     ui->Press(Key::Tab, {.shift = true});
     EXPECT_EQ(ui->Focused(), kTabWalk[kTabWalk.size() - i]) << "after " << i << " Shift+Tabs";
   }
@@ -71,12 +86,16 @@ TEST_F(MainWindowTest, AltF4ClosesButNotWithCtrlOrWithoutAlt) {
   EXPECT_FALSE(ui->WindowOpen());
 }
 
+// On a page Enter clicks the focused button (the hint buttons' tests); in a box it clicks nothing.
 TEST_F(MainWindowTest, EnterF1AndAltKeysClickNothing) {
+  const bool enterClicksButtons = ui->Conventions().enterClicksFocusedButton;
   for (std::size_t i = 0; i < kTabWalk.size(); ++i) {
-    ui->Press(Key::Enter);
+    if (i > 0) ui->Press(Key::Tab);
+    const bool onABox = kTabWalk[i] == app::kEditBox1 || kTabWalk[i] == app::kEditBox2;
+    if (onABox || !enterClicksButtons) ui->Press(Key::Enter);
     ui->Press(Key::F1);
-    ui->Press(Key::Tab);
   }
+  ui->Click(app::kEditBox1);
   for (char c = 'a'; c <= 'z'; ++c) ui->Press(Key::Character, {.alt = true}, c);
   for (char c = '0'; c <= '9'; ++c) ui->Press(Key::Character, {.alt = true}, c);
   EXPECT_TRUE(ui->WindowOpen());

@@ -20,7 +20,7 @@ class UserTextTest : public testing::Test {
   void SetUp() override {
     ui = Driver::Create(app::MainDescription());
     ui->Load(app::kMainWindow);
-    ui->Press(Key::Tab, {.shift = true});
+    ui->Click(app::kEditBox2);
     ASSERT_EQ(ui->Focused(), app::kEditBox2);
   }
   // Caret after the eighth of ten characters; with `selected`, the three before it selected.
@@ -62,6 +62,7 @@ struct Entry {
   const char* how;
   runtime::UnitId box;
   void (*go)(Driver&);
+  bool wraps = false;  // round the end of the walk, which a page leaves instead
 };
 
 // From the free box, with its caret in the middle of its text, to a box by the keyboard.
@@ -69,12 +70,19 @@ const Entry kKeyboardEntries[] = {
     {"Tab round every control", app::kEditBox2,
      [](Driver& ui) {
        for (int i = 0; i < 11; ++i) ui.Press(Key::Tab);
-     }},
+     },
+     true},
     {"Shift+Tab round every control", app::kEditBox2,
      [](Driver& ui) {
        for (int i = 0; i < 11; ++i) ui.Press(Key::Tab, {.shift = true});
+     },
+     true},
+    {"Tab on to the display box", app::kEditBox1, [](Driver& ui) { ui.Press(Key::Tab); }, true},
+    {"Shift+Tab back to the free box", app::kEditBox2,
+     [](Driver& ui) {
+       ui.Press(Key::Tab, {.shift = true});
+       ui.Press(Key::Tab);
      }},
-    {"Tab on to the display box", app::kEditBox1, [](Driver& ui) { ui.Press(Key::Tab); }},
     {"Shift+Tab back to the display box", app::kEditBox1,
      [](Driver& ui) {
        for (int i = 0; i < 10; ++i) ui.Press(Key::Tab, {.shift = true});
@@ -85,6 +93,7 @@ TEST_F(UserTextTest, TabOrShiftTabIntoABoxSelectsItsWholeText) {
   const behaviour::ExpectedHint& hint = behaviour::ExpectedHints().front();
   ui->Click(hint.unit);
   for (const Entry& entry : kKeyboardEntries) {
+    if (entry.wraps && ui->Conventions().tabLeavesAtEnds) continue;
     SCOPED_TRACE(entry.how);
     ui->Click(app::kEditBox2);
     ui->runtime().WriteProperty(app::kMainWindow, app::kEditBox2, prop::edit_box::kContent, -1, 0,
@@ -105,7 +114,7 @@ TEST_F(UserTextTest, TabOrShiftTabIntoABoxSelectsItsWholeText) {
 
 TEST_F(UserTextTest, AClickIntoABoxPutsTheCaretWhereItClicksAndSelectsNothing) {
   TypeAndPlaceCaret(3);
-  ui->Press(Key::Tab);
+  ui->Press(Key::Tab, {.shift = true});
   ui->PressMouseAt(app::kEditBox2, 3, 40);
   ASSERT_EQ(ui->Focused(), app::kEditBox2);
   EXPECT_EQ(Read(prop::edit_box::kSelStart), 0);

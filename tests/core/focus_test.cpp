@@ -54,6 +54,25 @@ TEST(FocusTest, NextAndPreviousWrapAround) {
   EXPECT_EQ(runtime::NextInTabWalk({}, app::kButton2, true), std::nullopt);
 }
 
+TEST(FocusTest, AStepWrapsOnlyFromTheEndItWalksTowards) {
+  const auto units = MainWindowControls();
+  struct Step {
+    std::optional<UnitId> from;
+    bool forward;
+    bool wraps;
+  };
+  const Step steps[] = {
+      {app::kEditBox2, true, true},  {app::kEditBox2, false, false}, {app::kEditBox1, false, true},
+      {app::kEditBox1, true, false}, {app::kButton6, true, false},   {app::kButton6, false, false},
+      {std::nullopt, true, false},   {std::nullopt, false, false},   {UnitId{0x1234}, true, false},
+  };
+  for (const Step& step : steps) {
+    EXPECT_EQ(runtime::WalkWrapsFrom(units, step.from, step.forward), step.wraps)
+        << std::hex << step.from.value_or(0) << (step.forward ? " forward" : " backward");
+  }
+  EXPECT_FALSE(runtime::WalkWrapsFrom({}, app::kEditBox2, true));
+}
+
 TEST(FocusTest, RememberedControlWinsWhileItExists) {
   auto units = MainWindowControls();
   EXPECT_EQ(runtime::FocusOnWindowFocus(units, app::kButton9), app::kButton9);

@@ -48,6 +48,7 @@ TEST(KeysTest, WindowRules) {
   const runtime::WindowKeySettings standard{};
   const runtime::WindowKeySettings noEscape{.escapeCloses = false};
   const runtime::WindowKeySettings enterMoves{.enterMovesFocus = true};
+  const runtime::WindowKeySettings page{.enterClicksFocusedButton = true};
   const Case cases[] = {
       {"Tab walks",
        {KeyCode::Tab, 0, kNone},
@@ -88,6 +89,30 @@ TEST(KeysTest, WindowRules) {
        kPlainButtons,
        standard,
        {}},
+      {"Enter on a plain button, a page's rule",
+       {KeyCode::Enter, 0, kNone},
+       kPlainButton,
+       kWithDefault,
+       page,
+       {KeyOutcome::Click, 2}},
+      {"Shift+Enter on a plain button, a page's rule",
+       {KeyCode::Enter, 0, kShift},
+       kPlainButton,
+       kPlainButtons,
+       page,
+       {}},
+      {"Enter on a disabled focused button, a page's rule",
+       {KeyCode::Enter, 0, kNone},
+       FocusedControl{.id = 2, .kind = Kind::Button, .enabled = false},
+       kPlainButtons,
+       page,
+       {}},
+      {"Enter in a one-line box, a page's rule",
+       {KeyCode::Enter, 0, kNone},
+       kOneLineBox,
+       kWithDefault,
+       page,
+       {KeyOutcome::Click, 8}},
       {"Enter in a one-line box",
        {KeyCode::Enter, 0, kNone},
        kOneLineBox,

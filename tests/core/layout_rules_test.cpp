@@ -58,6 +58,25 @@ TEST(PlacementTest, OnlyTheCentredStartPositionCentres) {
   }
 }
 
+TEST(PlacementTest, AWindowScalesDownOnlyWhereTheViewIsNarrowerThanItAndItsMargins) {
+  struct Case {
+    const char* view;
+    int viewWidth;
+    double expected;
+  } cases[] = {
+      {"a desktop", 1280, 1.0},
+      {"exactly the window and its margins", 669 + 16, 1.0},
+      {"a pixel narrower", 669 + 15, (669.0 - 1) / 669},
+      {"a 390-pixel phone", 390, 374.0 / 669},
+      {"a 360-pixel phone", 360, 344.0 / 669},
+      {"narrower than the margins", 10, 1.0 / 669},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(runtime::ScaleToFitWidth(669, c.viewWidth, 8), c.expected) << c.view;
+  }
+  EXPECT_DOUBLE_EQ(runtime::ScaleToFitWidth(0, 300, 8), 1.0) << "no width";
+}
+
 TEST(OneLineTest, LineSitsHalfwayDownWithTheHalfRoundedTowardZero) {
   using runtime::Rect;
   struct Case {

@@ -149,11 +149,13 @@ class FakeBinding final : public runtime::Binding {
     return 0;
   }
   void PostQuit(int code) override { g_calls.push_back("PostQuit " + std::to_string(code)); }
+  runtime::KeyConventions Conventions() const override { return conventions; }
   void ShowFailure(const std::string& message) override { failures.push_back(message); }
   [[noreturn]] void EndProcess(std::uint32_t status) override { throw Ended{status}; }
 
   bool failBuild = false;
   bool failLoop = false;
+  runtime::KeyConventions conventions;
   FakeWindow* last = nullptr;
   std::optional<UnitId> focusInLoop;
   std::vector<std::string> failures;
@@ -348,6 +350,27 @@ TEST_F(RuntimeTest, KeysReachTheWindowThroughTheRules) {
   EXPECT_TRUE(rt.HandleKey(0x52000001, {runtime::KeyCode::Escape}));
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "RequestClose"), 1);
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Clicked"), 0);
+}
+
+TEST_F(RuntimeTest, APagesConventionsClickTheFocusedButtonOnEnterAndLetTabLeaveAtTheEnds) {
+  binding.conventions = {.enterClicksFocusedButton = true, .tabLeavesAtEnds = true};
+  runtime::Runtime rt(binding, kDescription);
+  rt.InitRuntime();
+  rt.LoadStartupWindow(0x52000001);
+  const runtime::KeyPress tab{runtime::KeyCode::Tab};
+  const runtime::KeyPress shiftTab{runtime::KeyCode::Tab, 0, {.shift = true}};
+  // The walk: 16000003, then 16000002, whose Click goes to 16000003's routine.
+  ASSERT_EQ(binding.last->focused(), 0x16000003u);
+  EXPECT_FALSE(rt.HandleKey(0x52000001, shiftTab)) << "Shift+Tab on the first leaves";
+  EXPECT_EQ(binding.last->focused(), 0x16000003u);
+  EXPECT_TRUE(rt.HandleKey(0x52000001, tab));
+  EXPECT_EQ(binding.last->focused(), 0x16000002u);
+  EXPECT_FALSE(rt.HandleKey(0x52000001, tab)) << "Tab on the last leaves";
+  EXPECT_EQ(binding.last->focused(), 0x16000002u);
+  EXPECT_TRUE(rt.HandleKey(0x52000001, shiftTab));
+  EXPECT_EQ(binding.last->focused(), 0x16000003u);
+  EXPECT_TRUE(rt.HandleKey(0x52000001, {runtime::KeyCode::Enter}));
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Clicked"), 1);
 }
 
 // A box and a button that both take the focus; the box comes first in the walk. Their focus

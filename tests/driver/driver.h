@@ -92,6 +92,8 @@ class Driver {
   virtual void SwitchAwayAndBack() = 0;
   // The window is the active one of the program.
   virtual bool WindowActive() = 0;
+  // The key rules the binding's surroundings add to the window's own (a page's Enter and Tab).
+  virtual runtime::KeyConventions Conventions() const = 0;
 
   // How long a wait for something from outside the process may take before the test fails.
   static constexpr std::chrono::milliseconds kWaitLimit{10000};
@@ -123,6 +125,7 @@ class BindingDriver : public Driver {
 
   runtime::Runtime& runtime() override { return runtime_; }
   runtime::Inspector& inspector() override { return inspector_; }
+  runtime::KeyConventions Conventions() const override { return binding_.Conventions(); }
 
  private:
   RecordingBinding<Binding> binding_;

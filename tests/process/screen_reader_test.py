@@ -23,7 +23,7 @@ class ScreenReaderTest(DisplayTestCase):
         frames = wait_for(lambda: nodes(pyatspi.ROLE_FRAME), TIMEOUT, "a frame")
         self.assertEqual([f.name for f in frames], [TITLE])
         boxes = wait_for(lambda: nodes(pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY), TIMEOUT, "boxes")
-        self.assertEqual(sorted(b.name for b in boxes), ["编辑框1", "编辑框2"])
+        self.assertEqual(sorted(b.name for b in boxes), ["提示", "输入"])
 
 
 if __name__ == "__main__":

@@ -103,8 +103,8 @@ TEST_F(QtBindingTest, AssistiveToolsHearAFrameByItsTitleAndEveryControlByName) {
   };
   const Named named[] = {
       {native->Widget(), QAccessible::Window, kTitle},
-      {control<QWidget>(app::kEditBox1), QAccessible::EditableText, QString::fromUtf8("编辑框1")},
-      {control<QWidget>(app::kEditBox2), QAccessible::EditableText, QString::fromUtf8("编辑框2")},
+      {control<QWidget>(app::kEditBox1), QAccessible::EditableText, QString::fromUtf8("提示")},
+      {control<QWidget>(app::kEditBox2), QAccessible::EditableText, QString::fromUtf8("输入")},
       {control<QWidget>(app::kButton11), QAccessible::Button, QString::fromUtf8("作者QQ")},
   };
   for (const Named& expected : named) {

@@ -3,7 +3,9 @@
 // WebDriver BiDi):
 //   node page_test.mjs --browser B --page code-extractor.html --failing-page failing_app.html
 //     the window (title, icon, client area), every button clicked with the mouse and the
-//     display box read back, Escape's end and the page's line, starting again, a failure report
+//     display box and the live region read back, Enter on a button, Tab out of the page at both
+//     ends, axe-core on the running and the ended page, Escape's end and the page's line,
+//     starting again, a failure report, the page in a phone's narrow view
 //   node page_test.mjs --browser B --page code-extractor.html --linux build/linux/code-extractor
 //       --artifacts DIR
 //     the client area's pixels against the Linux program's (exit 77, skipped, without it)
@@ -12,11 +14,13 @@ import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { createRequire } from "node:module";
 import { fileAddress, launch } from "./browsers.mjs";
 import { expectedTexts } from "./hint_texts.mjs";
 import { differingPixels, readPng, strayInk } from "./pixels.mjs";
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
+const AXE = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 const TITLE = "Vellumire 代码提取器（VANTO论坛）（制作人：Orvane）（版本：0.1）";
 const CLIENT = { width: 669, height: 206 };
 const VIEW = { width: 1024, height: 768 };
@@ -58,15 +62,24 @@ async function open(browser, file, beforeStart = null) {
   return { page, seen };
 }
 
+const WINDOW = "main:not(.message)";
+
 async function clientArea(page) {
-  const handle = await page.waitForSelector("div[role=group]", { visible: true });
+  const handle = await page.waitForSelector(WINDOW, { visible: true });
   return handle.evaluate((block) => {
     const r = block.getBoundingClientRect();
     return { x: r.left, y: r.top, width: r.width, height: r.height };
   });
 }
 
-const displayBox = (page) => page.$eval("input[aria-label='编辑框1']", (box) => box.value);
+const displayBox = (page) => page.$eval("input[aria-label='提示']", (box) => box.value);
+const announced = (page) => page.$eval(`${WINDOW} [aria-live=polite]`, (region) => region.textContent);
+// axe-core's findings on the page as it stands, by rule.
+async function accessibilityFindings(page) {
+  await page.evaluate(AXE);
+  const found = await page.evaluate(async () => (await axe.run(document)).violations);
+  return found.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+}
 const focusedName = (page) =>
   page.evaluate(() => {
     const e = document.activeElement;
@@ -81,29 +94,70 @@ async function checkPage(browser) {
   assert.deepEqual([area.x, area.y], [Math.trunc((VIEW.width - 669) / 2),
                                       Math.trunc((VIEW.height - 206) / 2)]);
   assert.equal(await page.$$eval("link[rel=icon]", (links) => links.length), 2);
-  assert.equal(await focusedName(page), "编辑框1");
+  assert.equal(await focusedName(page), "提示");
 
   const texts = expectedTexts();
   for (const [caption, name, left, top, width, height] of BUTTONS) {
     await page.mouse.click(area.x + left + width / 2, area.y + top + height / 2);
     assert.equal(await displayBox(page), texts[name], `${name} (${caption}) clicked`);
+    assert.equal(await announced(page), texts[name], `${name}'s text is announced`);
     assert.equal(await focusedName(page), caption, `${name} has the focus after its click`);
   }
+  assert.deepEqual(await accessibilityFindings(page), [], "axe-core on the running page");
+
+  // Enter clicks the focused button, as on any page; Space as before.
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("Tab");
+  await page.keyboard.up("Shift");
+  assert.equal(await focusedName(page), "VANTO论坛官方群");
+  await page.keyboard.press("Enter");
+  assert.equal(await displayBox(page), texts.Button9, "Enter on 按钮9");
+  await page.keyboard.press("Tab");
+  await page.keyboard.press(" ");
+  assert.equal(await displayBox(page), texts.Button10, "Space on 按钮10");
+  assert.equal(await focusedName(page), "VANTO论坛网址");
+
+  // Tab after the last control and Shift+Tab before the first leave the window, for a button
+  // before and one after the page, which stand for the browser's own controls (a headless
+  // browser has none).
+  await page.evaluate(() => {
+    for (const where of ["before", "after"]) {
+      const button = document.createElement("button");
+      button.textContent = where;
+      button.id = where;
+      if (where === "before") document.body.prepend(button); else document.body.append(button);
+    }
+  });
+  const focusedId = () => page.evaluate(() => document.activeElement.id);
+  await page.keyboard.press("Tab");
+  await page.keyboard.press("Tab");
+  assert.equal(await focusedName(page), "输入");
+  await page.keyboard.press("Tab");
+  assert.equal(await focusedId(), "after", "Tab after 编辑框2 leaves the window");
+  await page.mouse.click(area.x + 10, area.y + 10);
+  assert.equal(await focusedName(page), "提示");
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("Tab");
+  await page.keyboard.up("Shift");
+  assert.equal(await focusedId(), "before", "Shift+Tab before 编辑框1 leaves the window");
+  await page.evaluate(() => { for (const id of ["before", "after"]) document.getElementById(id).remove(); });
 
   // Escape ends the program: the window goes, the page says so, with the exit status.
   await page.keyboard.press("Escape");
   const ended = await page.waitForSelector(".ended");
   assert.equal(await ended.evaluate((line) => line.dataset.status), "0");
-  assert.equal(await page.$("div[role=group]"), null);
-  assert.equal(await page.$$eval("link[rel=icon]", (links) => links.length), 0);
-  assert.notEqual(await page.title(), TITLE);
+  assert.equal(await page.$(WINDOW), null);
+  // The tab keeps the program's title and icon.
+  assert.equal(await page.$$eval("link[rel=icon]", (links) => links.length), 2);
+  assert.equal(await page.title(), TITLE);
+  assert.deepEqual(await accessibilityFindings(page), [], "axe-core on the ended page");
 
   // A new copy starts from the line's button, with its window as the first had it.
   await page.click(".ended button");
   await clientArea(page);
   assert.equal(await page.$(".ended"), null);
   assert.equal(await page.title(), TITLE);
-  assert.equal(await focusedName(page), "编辑框1");
+  assert.equal(await focusedName(page), "提示");
   assert.equal(await displayBox(page), "");
   assert.deepEqual(seen.errors, []);
   // One file: the page asked for nothing but itself and its own data addresses. (Firefox's
@@ -141,6 +195,42 @@ async function checkFailure(browser) {
   assert.match(seen.dialogs[0], /0x52020009/);
   assert.ok(seen.console.includes("Initialize"), seen.console.join("\n"));
   assert.ok(!seen.console.includes("Finalize"), "the end routine does not run after a failure");
+  assert.deepEqual(seen.errors, []);
+  await page.close();
+}
+
+// The page in a phone's narrow view: the window scaled down to the view's width, whole, every
+// control inside the view; a tap (Chromium, with touch) or a click on the last button writes
+// its text.
+async function checkPhone(browser, view) {
+  const { page, seen } = await open(browser, args.page);
+  await page.setViewport(view);
+  await page.reload();
+  const area = await clientArea(page);
+  const scale = (view.width - 16) / CLIENT.width;
+  assert.ok(Math.abs(area.width - CLIENT.width * scale) < 1, `window ${area.width} wide`);
+  const outside = await page.$$eval(`${WINDOW} input, ${WINDOW} button`, (controls, width) =>
+    controls.filter((c) => {
+      const r = c.getBoundingClientRect();
+      return r.left < 0 || r.right > width;
+    }).map((c) => c.getAttribute("aria-label") || c.textContent), view.width);
+  assert.deepEqual(outside, [], "controls outside the view");
+  const texts = expectedTexts();
+  const [, , left, top, width, height] = BUTTONS.find((b) => b[1] === "Button11");
+  const x = area.x + (left + width / 2) * scale;
+  const y = area.y + (top + height / 2) * scale;
+  if (view.hasTouch) {
+    await page.touchscreen.tap(x, y);
+  } else {
+    await page.mouse.click(x, y);
+  }
+  await page.waitForFunction((selector, text) =>
+    document.querySelector(selector).value === text, {}, "input[aria-label='提示']",
+    texts.Button11);
+  // A press in the free box's band gives it the focus, scaled as it is.
+  const box = { left: 384, top: 72, width: 288 };
+  await page.mouse.click(area.x + (box.left + box.width / 2) * scale, area.y + (box.top + 4) * scale);
+  assert.equal(await focusedName(page), "输入");
   assert.deepEqual(seen.errors, []);
   await page.close();
 }
@@ -188,6 +278,13 @@ try {
   } else {
     await checkPage(browser);
     await checkFailure(browser);
+    const phones = name === "chromium"
+      ? [{ width: 390, height: 844 }, { width: 360, height: 640 }]
+      : [{ width: 390, height: 844 }];
+    for (const phone of phones) {
+      const touch = name === "chromium" ? { isMobile: true, hasTouch: true, deviceScaleFactor: 3 } : {};
+      await checkPhone(browser, { ...phone, ...touch });
+    }
   }
   console.log(`${name}: passed`);
 } catch (error) {

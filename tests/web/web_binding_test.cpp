@@ -1,9 +1,11 @@
-// What only the web binding's page shows: the client area's size and place in the view, the
-// page's title and icon, captions wrapping inside their buttons, the one text line of a box, and
-// GBK where the browser's decoder differs from code page 936.
+// What only the web binding's page shows: the client area's size and place in the view (scaled
+// down in a narrow one), the page's title, icon, main part and live region, captions wrapping
+// inside their buttons, the one text line of a box, and GBK where the browser's decoder differs
+// from code page 936.
 #include <emscripten.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "app/main_window.h"
@@ -38,6 +40,24 @@ EM_JS(int, StackedChild, (int block, int index), {
 });
 
 EM_JS(int, PageTitleIs, (const char* title), { return document.title === UTF8ToString(title); });
+
+// The block is a `main` whose heading is `title`.
+EM_JS(int, BlockIsMainHeadedBy, (int handle, const char* title), {
+  const block = Module.dom.get(handle);
+  const heading = block.querySelector("h1");
+  return block.localName === "main" && heading !== null &&
+         heading.textContent === UTF8ToString(title);
+});
+
+// The block's polite live region holds `text`, in a text node put there after `replaced` others.
+EM_JS(int, AnnouncedIs, (int handle, const char* text, int replaced), {
+  const region = Module.dom.get(handle).querySelector("[aria-live=polite]");
+  const node = region.firstChild;
+  if (node === null || node.textContent !== UTF8ToString(text)) return 0;
+  const seen = region.seen || (region.seen = []);
+  if (!seen.includes(node)) seen.push(node);
+  return seen.indexOf(node) === replaced ? 1 : 0;
+});
 
 EM_JS(int, PngIcons, (), {
   return document.querySelectorAll("link[rel=icon][href^=\"data:image/png;base64,\"]").length;
@@ -95,13 +115,46 @@ TEST_F(WebBindingTest, ControlsStandWhereTheDescriptionPutsThemInDescriptionOrde
   }
 }
 
-TEST_F(WebBindingTest, ThePageWearsTheWindowsTitleAndIconWhileItStands) {
+// The page brings the icon in its head; the binding adds none beside it. A closed program's
+// tab keeps its title and icon.
+TEST_F(WebBindingTest, ThePageWearsTheWindowsTitleAndIconAndKeepsThemAfterTheEnd) {
   EXPECT_TRUE(PageTitleIs(kTitleUtf8));
   EXPECT_EQ(PngIcons(), 2);
   ui->Press(driver::Key::Escape);
   ASSERT_FALSE(ui->WindowOpen());
-  EXPECT_FALSE(PageTitleIs(kTitleUtf8));
-  EXPECT_EQ(PngIcons(), 0);
+  EXPECT_TRUE(PageTitleIs(kTitleUtf8));
+  EXPECT_EQ(PngIcons(), 2);
+}
+
+// For screen readers: the window is the page's main part, headed by its title; what the program
+// writes into a box is said in a polite live region, the same text again as a new line.
+TEST_F(WebBindingTest, TheWindowIsTheMainPartAndWritesAreAnnounced) {
+  EXPECT_TRUE(BlockIsMainHeadedBy(native->Block(), kTitleUtf8));
+  const char* const hint = "\xC4\xE3\xBA\xC3";  // 你好
+  for (int i = 0; i < 2; ++i) {
+    ui->runtime().WriteProperty(app::kMainWindow, app::kEditBox1,
+                                runtime::property::edit_box::kContent, -1,
+                                reinterpret_cast<std::uintptr_t>(hint), 0);
+    EXPECT_TRUE(AnnouncedIs(native->Block(), "你好", i));
+  }
+  ui->Type("typed");
+  EXPECT_TRUE(AnnouncedIs(native->Block(), "你好", 1)) << "what the user types is not announced";
+}
+
+// A view narrower than the window (and 8 pixels either side) shows the whole window scaled to
+// fit its width; a wide one shows it at its own size.
+TEST_F(WebBindingTest, ANarrowViewShowsTheWholeWindowScaledToItsWidth) {
+  int view[2] = {};
+  ViewSize(view);
+  native->Place(390, 844);
+  int block[4] = {};
+  ElementBox(native->Block(), 0, block);
+  EXPECT_EQ(block[0], 8);
+  EXPECT_EQ(block[2], 374);
+  EXPECT_EQ(block[3], 206 * 374 / 669);
+  native->Place(view[0], view[1]);
+  ElementBox(native->Block(), 0, block);
+  EXPECT_EQ(block[2], 669);
 }
 
 TEST_F(WebBindingTest, NarrowCaptionsWrapInsideTheirButtons) {

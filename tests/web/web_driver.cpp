@@ -45,6 +45,20 @@ EM_JS(void, AskToWake, (int milliseconds), {
 
 EM_JS(int, PageHasFocus, (), { return document.hasFocus() ? 1 : 0; });
 
+// A button before and one after everything on the page, standing for the browser's own controls
+// around it (a headless browser has none): where the focus goes when it leaves the window.
+EM_JS(void, SurroundPage, (int add), {
+  for (const old of document.querySelectorAll("[data-around-the-page]")) old.remove();
+  if (!add) return;
+  for (const where of ["before", "after"]) {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = where + " the page";
+    button.dataset.aroundThePage = where;
+    if (where === "before") document.body.prepend(button); else document.body.append(button);
+  }
+});
+
 EM_JS(void, ElementRect, (int handle, int* rect), {
   const box = Module.dom.get(handle).getBoundingClientRect();
   HEAP32.set([Math.round(box.left), Math.round(box.top), Math.round(box.width),
@@ -121,10 +135,14 @@ std::string ToUtf8(const std::u16string& text) {
 
 class WebDriver final : public BindingDriver<runtime::web::WebBinding> {
  public:
-  using BindingDriver::BindingDriver;
+  explicit WebDriver(const runtime::ApplicationDescription& description)
+      : BindingDriver(description) {
+    SurroundPage(1);
+  }
   ~WebDriver() override {
     runtime().EndProgram();
     ProcessEvents();
+    SurroundPage(0);
   }
 
   void Click(runtime::UnitId unit) override {

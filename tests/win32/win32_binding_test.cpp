@@ -293,8 +293,8 @@ TEST_F(AccessibilityTest, ToolsHearEachBoxByItsDescriptionNameAndReadItsText) {
     std::wstring text;
   };
   const Box boxes[] = {
-      {app::kEditBox1, L"编辑框1", runtime::win32::FromUtf8(ui->ShownUtf8(app::kEditBox1))},
-      {app::kEditBox2, L"编辑框2", L"abc 你好"},
+      {app::kEditBox1, L"提示", runtime::win32::FromUtf8(ui->ShownUtf8(app::kEditBox1))},
+      {app::kEditBox2, L"输入", L"abc 你好"},
   };
   ASSERT_FALSE(boxes[0].text.empty());
   for (const Box& box : boxes) {
@@ -351,7 +351,7 @@ TEST_F(AccessibilityTest, ABoxObjectGoesWithItsLastHolderEvenAfterTheWindow) {
   auto held = std::make_unique<Accessible>(hwnd(app::kEditBox2));
   ui->Press(driver::Key::Escape);
   ASSERT_FALSE(ui->WindowOpen());
-  EXPECT_EQ(held->Name(), L"编辑框2");
+  EXPECT_EQ(held->Name(), L"输入");
   EXPECT_EQ(objects->Held(), 1) << "the window freed its own, the tool's object lives on";
   held.reset();
   EXPECT_EQ(objects->Held(), 0);

@@ -225,11 +225,11 @@ TEST_F(ProgramProbe, AScreenReaderHearsTheBoxesByNameAndTheDisplayBoxsText) {
   SendMessageW(controls.at(app::kButton11), BM_CLICK, 0, 0);
   const Heard display = HearClient(controls.at(app::kEditBox1));
   EXPECT_EQ(display.got, S_OK);
-  EXPECT_EQ(display.name, L"编辑框1");
+  EXPECT_EQ(display.name, L"提示");
   const std::string shown = ShownText(controls.at(app::kEditBox1));
   EXPECT_FALSE(shown.empty());
   EXPECT_EQ(ToGbk(display.value), shown);
-  EXPECT_EQ(HearClient(controls.at(app::kEditBox2)).name, L"编辑框2");
+  EXPECT_EQ(HearClient(controls.at(app::kEditBox2)).name, L"输入");
   EXPECT_EQ(HearClient(window).name, kTitle);
   EXPECT_EQ(LoadedModules(program->handle(), L"oleacc.dll").size(), 1u);
   CoUninitialize();
