@@ -3,6 +3,7 @@
 opens from disk (its script and wasm inside, nothing fetched), and a read-me in Chinese and
 English."""
 import os
+import re
 import sys
 import unittest
 
@@ -30,7 +31,10 @@ class WebZip(unittest.TestCase):
         self.assertTrue(page.startswith("<!DOCTYPE html>"))
         # No script, style sheet, picture or wasm file of its own to load: all of it is inline.
         self.assertNotRegex(page, r"<script[^>]+src=")
-        self.assertNotRegex(page, r"<link[^>]+href=")
+        # Links only to its own data: the icon in its head.
+        self.assertNotRegex(page, r'<link[^>]+href="(?!data:)')
+        self.assertEqual(len(re.findall(r'<link rel="icon" [^>]*href="data:image/png;base64,', page)),
+                         2)
         # The wasm as base64 ("AGFzbQ" is its magic number), compiled from the page itself.
         self.assertRegex(page, r'"AGFzbQ[A-Za-z0-9+/=]+"')
         self.assertIn("new WebAssembly.Module(", page)
