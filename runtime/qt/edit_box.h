@@ -24,7 +24,7 @@ class EditBox final : public Control<QLineEdit>, public NativeEditBox {
   // The most characters a user may type where the settings leave it to the window system.
   static constexpr int kSystemMaxLength = kLineLimit;
   // The most characters a paste may take and bring together and still be undone step by step:
-  // the line edit keeps an undo step of some 20 bytes per character taken or brought, for good.
+  // the line edit keeps an undo step of about 16 bytes per character taken or brought, for good.
   // A longer paste clears that history and is undone in one, from a copy of the text before it.
   static constexpr int kStepwiseUndoLimit = 4096;
 
