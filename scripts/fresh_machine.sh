@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Tries the README's first commands as a new user would: on a fresh Debian 12 root (debootstrap's
+# Tries the README's first commands as a new user would: on a fresh Debian 12 root (mmdebstrap's
 # minbase with git added, nothing else) it clones this checkout's committed state and runs
 # `./run`, the Linux package commands, `./run --windows`, the Windows package command, `./run
 # --web` and the web package command, each of which must end well; the program's screenshots
@@ -8,9 +8,9 @@
 #
 #   scripts/fresh_machine.sh [--keep]      # --keep leaves the root in build/fresh-machine/root
 #
-# Needs root. The base root is made once per package mirror and kept in
-# ${FRESH_MACHINE_CACHE:-/var/cache/code-extractor}. The mirror is this machine's own: the
-# Debian 12 entries of its apt sources.
+# Needs root. The base root is made once per set of package sources and kept in
+# ${FRESH_MACHINE_CACHE:-/var/cache/code-extractor}. The sources are this machine's own: its apt
+# sources files that name Debian 12 (bookworm), as they are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 checkout=$PWD
@@ -43,64 +43,33 @@ steps=(
   "web-package|cmake --preset web && cmake --build --preset web --target package"
 )
 
-# The Debian 12 entries of this machine's apt sources, one "URI SUITE COMPONENTS" line each, in
-# their order; both the one-line and the deb822 format are read.
-debian_sources() {
-  local file
-  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$file" ] || continue
-    awk '$1 == "deb" {
-           i = 2
-           if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
-           line = $i " " $(i + 1)
-           for (j = i + 2; j <= NF && $j !~ /^#/; j++) line = line " " $j
-           print line
-         }' "$file"
-  done
-  for file in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] || continue
-    awk 'function flush() {
-           if (enabled && types ~ /(^| )deb( |$)/) {
-             n = split(uris, u, " "); m = split(suites, s, " ")
-             for (a = 1; a <= n; a++) for (b = 1; b <= m; b++) print u[a] " " s[b] " " components
-           }
-           types = uris = suites = components = ""; enabled = 1
-         }
-         BEGIN { enabled = 1 }
-         /^[ \t]*#/ { next }
-         /^[ \t]*$/ { flush(); next }
-         { key = tolower($1); sub(/^[^:]*:[ \t]*/, "") }
-         key == "types:" { types = $0 } key == "uris:" { uris = $0 }
-         key == "suites:" { suites = $0 } key == "components:" { components = $0 }
-         key == "enabled:" { enabled = tolower($0) != "no" }
-         END { flush() }' "$file"
-  done | awk '$2 ~ /^bookworm([-\/]|$)/'
-}
-
-sources=$(debian_sources)
-mirror=$(awk '$2 == "bookworm" { print $1; exit }' <<<"$sources")
-if [ -z "$mirror" ]; then
+# This machine's apt sources files that name Debian 12, one-line or deb822, given to mmdebstrap
+# as they are; the root's apt then uses them too.
+sources=()
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+  /etc/apt/sources.list.d/*.sources; do
+  [ -f "$file" ] && grep -qE '^[^#]*\bbookworm\b' "$file" && sources+=("$file")
+done
+if [ ${#sources[@]} -eq 0 ]; then
   echo "This machine's apt sources name no Debian 12 (bookworm) mirror to build a root from." >&2
   exit 1
 fi
 
 ensure_packages fresh-machine
 mkdir -p "$cache" "$out"
-base="$cache/bookworm-minbase-git-$(md5sum <<<"$mirror" | cut -c1-12).tar"
+base="$cache/bookworm-minbase-git-$(cat "${sources[@]}" | md5sum | cut -c1-12).tar"
 if [ ! -f "$base" ]; then
-  echo "Making a Debian 12 base root (debootstrap minbase and git; once, a few minutes)..."
+  echo "Making a Debian 12 base root (mmdebstrap minbase and git; once, a minute or two)..."
   started=$SECONDS
-  staging=$(mktemp -d "$out/base.XXXXXX")
-  chmod 755 "$staging"
-  if ! debootstrap --variant=minbase --include=git bookworm "$staging" "$mirror" \
-    >"$out/debootstrap.log" 2>&1; then
-    tail -n 30 "$out/debootstrap.log" >&2
-    rm -rf "$staging"
+  # Written straight to a tarball, which is unpacked below with its owners by number: the
+  # root's users (apt's _apt among them) need not match this machine's.
+  if ! mmdebstrap --variant=minbase --include=git bookworm "${base%.tar}.part.tar" \
+    "${sources[@]}" >"$out/mmdebstrap.log" 2>&1; then
+    tail -n 30 "$out/mmdebstrap.log" >&2
+    rm -f "${base%.tar}.part.tar"
     exit 1
   fi
-  # By number: the root's users (apt's _apt among them) need not match this machine's.
-  tar --numeric-owner -C "$staging" -cf "$base.part" . && mv "$base.part" "$base"
-  rm -rf "$staging"
+  mv "${base%.tar}.part.tar" "$base"
   echo "The base root took $((SECONDS - started)) s; kept as $base"
 fi
 
@@ -118,7 +87,6 @@ remove_root
 mkdir -p "$root"
 tar --numeric-owner -C "$root" -xf "$base"
 chmod 755 "$root"
-awk '{ print "deb " $0 }' <<<"$sources" >"$root/etc/apt/sources.list"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 git clone --quiet "$checkout" "$root/root/code-extractor"
 if [ -n "$(git status --porcelain --untracked-files=no)" ]; then

@@ -47,7 +47,7 @@ command -v npm >/dev/null 2>&1 || PACKAGES_TEST+=(npm)
 # Added for the start-up benchmark only: the programs it compares against.
 PACKAGES_BENCH=(yad zenity)
 # For the fresh-machine check (scripts/fresh_machine.sh) only: what makes the fresh root.
-PACKAGES_FRESH_MACHINE=(debootstrap)
+PACKAGES_FRESH_MACHINE=(mmdebstrap)
 
 # How long a package installation of someone else's may hold the package lock before we give up.
 PACKAGE_LOCK_WAIT_SECONDS=600
