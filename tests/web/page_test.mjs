@@ -5,7 +5,8 @@
 //     the window (title, icon, client area), every button clicked with the mouse and the
 //     display box and the live region read back, Enter on a button, Tab out of the page at both
 //     ends, axe-core on the running and the ended page, Escape's end and the page's line,
-//     starting again, a failure report, the page in a phone's narrow view
+//     starting again, a failure report, the page's message where the program cannot start,
+//     the page in a phone's narrow view
 //   node page_test.mjs --browser B --page code-extractor.html --linux build/linux/code-extractor
 //       --artifacts DIR
 //     the client area's pixels against the Linux program's (exit 77, skipped, without it)
@@ -132,6 +133,8 @@ async function checkPage(browser) {
   await page.keyboard.press("Tab");
   await page.keyboard.press("Tab");
   assert.equal(await focusedName(page), "输入");
+  // The focused box stands above its neighbours, so its ring outside it is not drawn under them.
+  assert.equal(await page.evaluate(() => getComputedStyle(document.activeElement).zIndex), "1");
   await page.keyboard.press("Tab");
   assert.equal(await focusedId(), "after", "Tab after 编辑框2 leaves the window");
   await page.mouse.click(area.x + 10, area.y + 10);
@@ -235,6 +238,30 @@ async function checkPhone(browser, view) {
   await page.close();
 }
 
+// Where the program cannot start, the page says why instead of staying blank: its WebAssembly
+// refused (as a policy without 'wasm-unsafe-eval' refuses it), or JavaScript off (Chromium).
+async function checkCannotStart(browser) {
+  const { page, seen } = await open(browser, args.page, () => {
+    WebAssembly.Module = function () {
+      throw new WebAssembly.CompileError("refused by the page's policy");
+    };
+  });
+  const line = await page.waitForSelector(".ended", { visible: true });
+  assert.equal(await line.evaluate((l) => l.dataset.status), "4294967295");
+  assert.match(await line.evaluate((l) => l.innerText), /cannot start[^]*refused by the page's policy/);
+  assert.ok(seen.console.some((m) => m.includes("refused by the page's policy")));
+  await page.close();
+  if (args.browser !== "chromium") return;
+  const off = await browser.newPage();
+  await off.setJavaScriptEnabled(false);
+  await off.goto(fileAddress(args.page));
+  const text = await off.$eval("noscript", (n) => n.textContent);
+  assert.match(text, /needs JavaScript/);
+  const shown = await off.evaluate(() => document.body.innerText);
+  assert.match(shown, /needs JavaScript/, "the message is shown");
+  await off.close();
+}
+
 // The client area against the Linux program's, pixel by pixel.
 async function checkLook(browser, name) {
   if (!args.linux || !fs.existsSync(args.linux)) {
@@ -278,6 +305,7 @@ try {
   } else {
     await checkPage(browser);
     await checkFailure(browser);
+    await checkCannotStart(browser);
     const phones = name === "chromium"
       ? [{ width: 390, height: 844 }, { width: 360, height: 640 }]
       : [{ width: 390, height: 844 }];
