@@ -5,7 +5,9 @@
 // Rounds go in turn, each in the opposite order to the last, after one unmeasured round; the
 // table gives medians and the median of the per-round ratios, ours to the plain page's.
 //   node bench/web/page_bench.mjs --page build/web/code-extractor.html [--rounds 12]
-//                                 [--browsers chromium,firefox]
+//                                 [--browsers chromium,firefox] [--also NAME=PAGE,...]
+// --also puts further pages into the same rounds (another build of the program, say), each
+// compared with the plain page too.
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -19,7 +21,12 @@ for (let i = 2; i + 1 < process.argv.length; i += 2) {
 const PAGES = [
   ["code-extractor", path.resolve(args.page)],
   ["plain page", path.join(HERE, "plain_page.html")],
+  ...(args.also ? args.also.split(",") : []).map((pair) => {
+    const at = pair.indexOf("=");
+    return [pair.slice(0, at), path.resolve(pair.slice(at + 1))];
+  }),
 ];
+const PLAIN = 1;
 const TIMEOUT_MS = 30_000;
 
 const median = (values) => {
@@ -53,7 +60,8 @@ async function measure(name, rounds) {
   const times = PAGES.map(() => []);
   try {
     for (let round = -1; round < rounds; ++round) {
-      const order = round % 2 === 0 ? [0, 1] : [1, 0];
+      const forward = PAGES.map((_, i) => i);
+      const order = round % 2 === 0 ? forward : forward.reverse();
       for (const which of order) {
         const ms = await firstPaint(browser, PAGES[which][1]);
         if (round >= 0) times[which].push(ms);
@@ -77,9 +85,12 @@ for (const name of args.browsers.split(",")) {
     console.log(`| ${label} | ${median(t).toFixed(1)} | ${Math.min(...t).toFixed(1)} | ` +
                 `${Math.max(...t).toFixed(1)} |`);
   });
-  const ratios = times[0].map((ours, i) => ours / times[1][i]);
-  console.log(`code-extractor / plain page ${name} time ${median(ratios).toFixed(2)} ` +
-              `(per-round ratios ${Math.min(...ratios).toFixed(2)} to ` +
-              `${Math.max(...ratios).toFixed(2)})`);
+  PAGES.forEach(([label], which) => {
+    if (which === PLAIN) return;
+    const ratios = times[which].map((ours, i) => ours / times[PLAIN][i]);
+    console.log(`${label} / plain page ${name} time ${median(ratios).toFixed(2)} ` +
+                `(per-round ratios ${Math.min(...ratios).toFixed(2)} to ` +
+                `${Math.max(...ratios).toFixed(2)})`);
+  });
 }
 console.log(`load average ${os.loadavg().map((l) => l.toFixed(1))}`);
