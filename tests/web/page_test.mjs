@@ -5,13 +5,16 @@
 //     the window (title, icon, client area), every button clicked with the mouse and the
 //     display box and the live region read back, Enter on a button, Tab out of the page at both
 //     ends, axe-core on the running and the ended page, Escape's end and the page's line,
-//     starting again, a failure report, the page's message where the program cannot start,
+//     starting again, a failure report, the page's message where the program cannot start, the
+//     page served under a strict policy,
 //     the page in a phone's narrow view
 //   node page_test.mjs --browser B --page code-extractor.html --linux build/linux/code-extractor
 //       --artifacts DIR
 //     the client area's pixels against the Linux program's (exit 77, skipped, without it)
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import crypto from "node:crypto";
+import http from "node:http";
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -262,6 +265,51 @@ async function checkCannotStart(browser) {
   await off.close();
 }
 
+// The page served over http under a strict policy: its own inline scripts and style sheet by
+// their hashes, its icons as data, nothing else; with WebAssembly allowed the program runs and
+// nothing is refused, without it the page says it cannot start.
+async function checkPolicy(browser) {
+  const html = fs.readFileSync(args.page, "utf8");
+  const hashes = (tag) => [...html.matchAll(new RegExp(`<${tag}>([^]*?)</${tag}>`, "g"))]
+    .map((m) => `'sha256-${crypto.createHash("sha256").update(m[1]).digest("base64")}'`).join(" ");
+  const policy = (wasm) => `default-src 'none'; script-src ${hashes("script")}` +
+    `${wasm ? " 'wasm-unsafe-eval'" : ""}; style-src ${hashes("style")}; img-src data:`;
+  let wasmAllowed = true;
+  const server = http.createServer((request, response) => {
+    response.writeHead(200, { "Content-Type": "text/html; charset=utf-8",
+                              "Content-Security-Policy": policy(wasmAllowed) });
+    response.end(html);
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const address = `http://127.0.0.1:${server.address().port}/code-extractor.html`;
+  try {
+    for (const allowed of [true, false]) {
+      wasmAllowed = allowed;
+      const page = await browser.newPage();
+      await page.evaluateOnNewDocument(() => {
+        window.refused = [];
+        document.addEventListener("securitypolicyviolation",
+                                  (e) => window.refused.push(`${e.violatedDirective} ${e.blockedURI}`));
+      });
+      await page.goto(address);
+      if (allowed) {
+        await clientArea(page);
+        await page.keyboard.press("Tab");
+        await page.keyboard.press("Enter");
+        assert.equal(await displayBox(page), expectedTexts().Button2, "the program runs");
+        assert.deepEqual(await page.evaluate(() => window.refused), [], "refused under the policy");
+      } else {
+        const line = await page.waitForSelector(".ended", { visible: true });
+        assert.equal(await line.evaluate((l) => l.dataset.status), "4294967295");
+        assert.match(await line.evaluate((l) => l.innerText), /cannot start/);
+      }
+      await page.close();
+    }
+  } finally {
+    server.close();
+  }
+}
+
 // The client area against the Linux program's, pixel by pixel.
 async function checkLook(browser, name) {
   if (!args.linux || !fs.existsSync(args.linux)) {
@@ -306,6 +354,7 @@ try {
     await checkPage(browser);
     await checkFailure(browser);
     await checkCannotStart(browser);
+    await checkPolicy(browser);
     const phones = name === "chromium"
       ? [{ width: 390, height: 844 }, { width: 360, height: 640 }]
       : [{ width: 390, height: 844 }];
