@@ -8,13 +8,6 @@
 
 namespace runtime {
 
-// Codes `first` to `last` (one lead byte) stand for consecutive characters from `unicode` on.
-struct UserDefinedRun {
-  std::uint16_t first;
-  std::uint16_t last;
-  char16_t unicode;
-};
-
 std::optional<char16_t> DecodeUserDefined(unsigned char lead, unsigned char trail);
 // The two-byte code, lead byte in the high half, of a private-use character from those areas.
 std::optional<std::uint16_t> EncodeUserDefined(char16_t character);

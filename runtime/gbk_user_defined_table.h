@@ -4,10 +4,16 @@
 #pragma once
 
 #include <array>
-
-#include "runtime/gbk_user_defined.h"
+#include <cstdint>
 
 namespace runtime {
+
+// Codes `first` to `last` (one lead byte) stand for consecutive characters from `unicode` on.
+struct UserDefinedRun {
+  std::uint16_t first;
+  std::uint16_t last;
+  char16_t unicode;
+};
 
 inline constexpr std::array<UserDefinedRun, 54> kUserDefinedRuns{{
     {0xA140, 0xA17E, 0xE4C6}, {0xA180, 0xA1A0, 0xE505}, {0xA240, 0xA27E, 0xE526},

@@ -1,7 +1,7 @@
 // The control runtime: the registry it reads the description into (runtime/registry.h), loaded
 // windows and their build, event delivery, property writes, the message loop and the end of the
 // program. Platform-free; a Binding does the native work and reports back through Host. What
-// tests read of it is in runtime/inspector.h.
+// tests read of it is the Inspector (tests/support/inspector.h), which no program ships.
 #pragma once
 
 #include <cstdint>

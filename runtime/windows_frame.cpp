@@ -1,6 +1,6 @@
 #include "runtime/windows_frame.h"
 
-namespace runtime::win32 {
+namespace runtime::windows_styles {
 
 Insets WindowsFrame(const NativeStyle& s) {
   const bool staticEdge = (s.exStyle & style::kExStaticEdge) != 0;
@@ -34,4 +34,4 @@ Size WindowsClientSize(const WindowSettings& settings, const Geometry& outer, bo
   return Within({outer.width, outer.height}, WindowsFrame(WindowStyle(settings, disabled)));
 }
 
-}  // namespace runtime::win32
+}  // namespace runtime::windows_styles

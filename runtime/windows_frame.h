@@ -7,7 +7,7 @@
 #include "runtime/placement.h"
 #include "runtime/windows_styles.h"
 
-namespace runtime::win32 {
+namespace runtime::windows_styles {
 
 // The standard metrics, in pixels at 96 dpi.
 namespace metric {
@@ -21,4 +21,4 @@ Insets WindowsFrame(const NativeStyle& style);
 // The client area that the window's outer size leaves inside the Windows frame of its settings.
 Size WindowsClientSize(const WindowSettings& settings, const Geometry& outer, bool disabled);
 
-}  // namespace runtime::win32
+}  // namespace runtime::windows_styles

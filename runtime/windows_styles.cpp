@@ -1,6 +1,6 @@
 #include "runtime/windows_styles.h"
 
-namespace runtime::win32 {
+namespace runtime::windows_styles {
 
 NativeStyle WindowStyle(const WindowSettings& s, bool disabled) {
   NativeStyle out;
@@ -84,4 +84,4 @@ std::uint32_t ComputeButtonStyle(const ButtonSettings& s, bool disabled, bool ta
   return st;
 }
 
-}  // namespace runtime::win32
+}  // namespace runtime::windows_styles

@@ -1,13 +1,14 @@
 // The Windows styles of windows and controls, from a unit's settings. Plain computations over the
-// system's documented values, free of the system's headers: the Windows binding creates its
-// windows with them, and the Linux binding takes the Windows client area from them.
+// system's documented values, free of the system's headers, under a name of their own: the
+// Windows binding creates its windows with them, and the Linux binding and the page take the
+// Windows client area from them (runtime/windows_frame.h).
 #pragma once
 
 #include <cstdint>
 
 #include "runtime/settings.h"
 
-namespace runtime::win32 {
+namespace runtime::windows_styles {
 
 namespace style {
 inline constexpr std::uint32_t kChild = 0x40000000;
@@ -78,4 +79,4 @@ EditBoxStyle ComputeEditBoxStyle(const EditBoxSettings& settings, bool disabled,
 std::uint32_t ComputeButtonStyle(const ButtonSettings& settings, bool disabled, bool tabStop,
                                  bool hasIcon = false, bool hasBitmap = false);
 
-}  // namespace runtime::win32
+}  // namespace runtime::windows_styles

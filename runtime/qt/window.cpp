@@ -150,7 +150,7 @@ Window::Window(const RegisteredWindow& window, Host& host, TextCodec& codec, con
   // The client area is the one the Windows program has inside its frame; the desktop's own
   // frame goes around it.
   widget_->SetPlace(settings.startPosition, {d.geometry.left, d.geometry.top},
-                    win32::WindowsClientSize(settings, d.geometry, d.disabled));
+                    windows_styles::WindowsClientSize(settings, d.geometry, d.disabled));
   // A widget reports its end before the guarded pointer to it clears itself.
   gone_ = QObject::connect(widget_, &QObject::destroyed, [this] {
     widget_ = nullptr;

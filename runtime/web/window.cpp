@@ -179,7 +179,7 @@ Window::Window(const RegisteredWindow& window, Host& host, const TextCodec& code
   const WindowSettings& settings = window.settings();
   const UnitDescription& d = *window.windowUnit().description;
   // The client area is the one the Windows program has inside its frame.
-  const Size client = win32::WindowsClientSize(settings, d.geometry, d.disabled);
+  const Size client = windows_styles::WindowsClientSize(settings, d.geometry, d.disabled);
   const std::u16string title = codec_.FromGbk(settings.title);
   startPosition_ = settings.startPosition;
   place_ = {d.geometry.left, d.geometry.top};

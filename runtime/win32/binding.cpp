@@ -47,8 +47,8 @@ Result<std::unique_ptr<NativeWindow>> Win32Binding::MakeWindow(const RegisteredW
   const Point origin = WindowOrigin(settings.startPosition, {d.geometry.left, d.geometry.top},
                                     monitor, {d.geometry.width, d.geometry.height});
   const RECT outer{origin.x, origin.y, origin.x + d.geometry.width, origin.y + d.geometry.height};
-  if (Result<void> created =
-          window->Create(FromGbk(settings.title), WindowStyle(settings, d.disabled), outer);
+  if (Result<void> created = window->Create(
+          FromGbk(settings.title), windows_styles::WindowStyle(settings, d.disabled), outer);
       !created) {
     return Failure{created.message()};
   }

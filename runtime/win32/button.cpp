@@ -12,7 +12,7 @@ Button::Button(Window& owner, const RegisteredUnit& unit)
 
 Result<void> Button::Create(HWND parent, int id) {
   const std::uint32_t style =
-      ComputeButtonStyle(settings_, description_.disabled, description_.tabStop);
+      windows_styles::ComputeButtonStyle(settings_, description_.disabled, description_.tabStop);
   return CreateNative(parent, L"BUTTON", FromGbk(settings_.caption), style, description_.geometry,
                       id);
 }

@@ -29,8 +29,8 @@ Result<void> EditBox::Create(HWND parent, int id) {
   if (brush_ != nullptr) owner_.Objects().Made();
   const char* const name = AccessibleName(description_);
   accessibleName_ = FromGbk(name != nullptr ? name : "");
-  const EditBoxStyle style =
-      ComputeEditBoxStyle(settings_, description_.disabled, description_.tabStop);
+  const windows_styles::EditBoxStyle style =
+      windows_styles::ComputeEditBoxStyle(settings_, description_.disabled, description_.tabStop);
   Result<void> created = CreateNative(parent, L"EDIT", FromGbk(settings_.content), style.style,
                                       description_.geometry, id);
   if (!created) return created;
@@ -43,7 +43,7 @@ Result<void> EditBox::Create(HWND parent, int id) {
   return {};
 }
 
-void EditBox::ApplyEdge(const NativeStyle& edge) {
+void EditBox::ApplyEdge(const windows_styles::NativeStyle& edge) {
   const LONG_PTR exStyle = GetWindowLongPtrW(Hwnd(), GWL_EXSTYLE) & ~kEdgeExStyles;
   SetWindowLongPtrW(Hwnd(), GWL_EXSTYLE, exStyle | static_cast<LONG_PTR>(edge.exStyle));
   const LONG_PTR style = GetWindowLongPtrW(Hwnd(), GWL_STYLE) & ~static_cast<LONG_PTR>(WS_BORDER);

@@ -40,7 +40,7 @@ class EditBox final : public Control, public NativeEditBox {
   void Gone() override;
 
  private:
-  void ApplyEdge(const NativeStyle& edge);
+  void ApplyEdge(const windows_styles::NativeStyle& edge);
   LRESULT CalculateSize(WPARAM wParam, LPARAM lParam);
   void PaintBands();
   LRESULT HitTest(LRESULT hit, LPARAM lParam) const;

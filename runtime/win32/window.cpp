@@ -45,7 +45,7 @@ Window::~Window() {
   FreeIcons();
 }
 
-Result<void> Window::Create(const std::wstring& title, const NativeStyle& style,
+Result<void> Window::Create(const std::wstring& title, const windows_styles::NativeStyle& style,
                             const RECT& outer) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   EnsureWindowClass(instance, &WindowProc);

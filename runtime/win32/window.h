@@ -27,7 +27,8 @@ class Window final : public NativeWindow {
   Window& operator=(const Window&) = delete;
 
   // Creates the window, hidden, with `outer` as its outer rectangle.
-  Result<void> Create(const std::wstring& title, const NativeStyle& style, const RECT& outer);
+  Result<void> Create(const std::wstring& title, const windows_styles::NativeStyle& style,
+                      const RECT& outer);
   // The window shows these icons and frees them when it goes.
   void SetIcons(HICON big, HICON small);
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "runtime/hex_id.h"
-#include "runtime/inspector.h"
+#include "tests/support/inspector.h"
 #include "tests/support/start_up.h"
 
 namespace {

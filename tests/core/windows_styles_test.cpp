@@ -9,8 +9,8 @@
 
 namespace {
 
-namespace styles = runtime::win32;
-namespace st = runtime::win32::style;
+namespace styles = runtime::windows_styles;
+namespace st = runtime::windows_styles::style;
 
 TEST(StyleTest, MainWindowAndItsControls) {
   const auto registry = runtime::Registry::Read(app::MainDescription());

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "runtime/description.h"
-#include "runtime/inspector.h"
 #include "runtime/keys.h"
 #include "runtime/runtime.h"
+#include "tests/support/inspector.h"
 
 namespace driver {
 

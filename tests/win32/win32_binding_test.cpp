@@ -366,10 +366,11 @@ TEST(WindowsFrameTest, TheCoresFrameIsTheSystemsForEveryBorder) {
       SCOPED_TRACE("border " + std::to_string(code) + (caption ? ", caption" : ""));
       const runtime::WindowSettings settings{
           .title = caption ? "t" : "", .border = border, .controlBox = caption};
-      const runtime::win32::NativeStyle style = runtime::win32::WindowStyle(settings, false);
+      const runtime::windows_styles::NativeStyle style =
+          runtime::windows_styles::WindowStyle(settings, false);
       RECT rect{100, 100, 200, 200};
       ASSERT_TRUE(AdjustWindowRectEx(&rect, style.style, FALSE, style.exStyle));
-      const runtime::Insets frame = runtime::win32::WindowsFrame(style);
+      const runtime::Insets frame = runtime::windows_styles::WindowsFrame(style);
       EXPECT_EQ(frame, (runtime::Insets{100 - rect.left, 100 - rect.top, rect.right - 200,
                                         rect.bottom - 200}));
     }

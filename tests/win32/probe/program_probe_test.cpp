@@ -121,11 +121,12 @@ TEST_F(ProgramProbe, WindowAndControlsAreWhatTheDescriptionBuilds) {
   // The client area the core computes for the Linux window is the one the system gives.
   RECT client;
   GetClientRect(window, &client);
-  const runtime::Size expected = runtime::win32::WindowsClientSize(registered.settings(), g, false);
+  const runtime::Size expected =
+      runtime::windows_styles::WindowsClientSize(registered.settings(), g, false);
   EXPECT_EQ(client.right, expected.width);
   EXPECT_EQ(client.bottom, expected.height);
-  const runtime::win32::NativeStyle style =
-      runtime::win32::WindowStyle(registered.settings(), false);
+  const runtime::windows_styles::NativeStyle style =
+      runtime::windows_styles::WindowStyle(registered.settings(), false);
   // The system adds these to every top-level window with a caption.
   EXPECT_EQ(Style(window, GWL_STYLE), style.style | WS_VISIBLE | WS_CLIPSIBLINGS);
   EXPECT_EQ(Style(window, GWL_EXSTYLE), style.exStyle | WS_EX_WINDOWEDGE);
@@ -142,8 +143,8 @@ TEST_F(ProgramProbe, WindowAndControlsAreWhatTheDescriptionBuilds) {
     std::string expectedText;
     if (const auto* settings = unit.settingsIf<runtime::EditBoxSettings>()) {
       EXPECT_EQ(CompareStringOrdinal(ClassName(child).c_str(), -1, L"Edit", -1, TRUE), CSTR_EQUAL);
-      const runtime::win32::EditBoxStyle box =
-          runtime::win32::ComputeEditBoxStyle(*settings, d.disabled, d.tabStop);
+      const runtime::windows_styles::EditBoxStyle box =
+          runtime::windows_styles::ComputeEditBoxStyle(*settings, d.disabled, d.tabStop);
       expectedStyle = box.style | box.edge.style;
       expectedExStyle = box.edge.exStyle;
       expectedText = settings->content;
@@ -151,7 +152,7 @@ TEST_F(ProgramProbe, WindowAndControlsAreWhatTheDescriptionBuilds) {
       EXPECT_EQ(CompareStringOrdinal(ClassName(child).c_str(), -1, L"Button", -1, TRUE),
                 CSTR_EQUAL);
       const auto& button = unit.settings<runtime::ButtonSettings>();
-      expectedStyle = runtime::win32::ComputeButtonStyle(button, d.disabled, d.tabStop);
+      expectedStyle = runtime::windows_styles::ComputeButtonStyle(button, d.disabled, d.tabStop);
       expectedText = button.caption;
     }
     EXPECT_EQ(Style(child, GWL_STYLE), expectedStyle | WS_VISIBLE);

@@ -1,4 +1,4 @@
-#include "runtime/inspector.h"
+#include "tests/support/inspector.h"
 
 namespace runtime {
 
