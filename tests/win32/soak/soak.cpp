@@ -207,22 +207,17 @@ void Soak::Fail(const std::string& what) {
 void Soak::CloseMenus() {
   // Escape goes to the menus' own windows only: should a menu end before the key arrives, the
   // key goes nowhere, where one sent to the window would close it by design. A menu mode with no
-  // menu shown gets WM_CANCELMODE.
-  int quiet = 0;
-  for (int round = 0; round < 50 && quiet < 3; ++round) {
-    target_.Settle();
-    if (!target_.InMenu()) {
-      ++quiet;
-      Sleep(20);
-      continue;
-    }
-    quiet = 0;
+  // menu shown gets WM_CANCELMODE. Each round waits until the program has taken everything
+  // given so far; a menu that opens later still from input on its way takes the next click,
+  // which is then tried again.
+  const bool closed = WaitFor([this] {
+    if (!target_.InMenu()) return true;
     const std::vector<HWND> menus = target_.OpenMenus();
     if (menus.empty()) target_.CancelModes();
     for (HWND menu : menus) PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
-    Sleep(20);
-  }
-  if (quiet < 3) Fail("the program's menu loop does not end");
+    return false;
+  });
+  if (!closed) Fail("the program's menu loop does not end");
 }
 
 void Soak::ClickAnywhere(bool right) {
