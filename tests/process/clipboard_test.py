@@ -84,7 +84,17 @@ class ClipboardTest(unittest.TestCase):
         self.assertTrue(self.program.running(), "the program has ended")
 
     def text(self):
-        return self.box.getText(0, -1)
+        """The box's text. A slow answer is no wrong one: the accessibility bus gives up on a
+        question after its own short time-out while the program lays out a long line (a
+        sanitizer build on a loaded machine), so the question is asked again within the test's."""
+        from gi.repository import GLib
+        deadline = time.monotonic() + TEXT_TIMEOUT
+        while True:
+            try:
+                return self.box.getText(0, -1)
+            except GLib.GError:
+                if time.monotonic() >= deadline:
+                    raise
 
     def box_centre(self):
         x, y, width, height = FREE_BOX
