@@ -1,5 +1,5 @@
 # What `cmake --install` puts where, and the packages `--target package` makes of it: on Windows
-# a zip with the program and its read-me; for the web a zip with the page and its read-me; on
+# a zip with the program, its read-me and the third-party notices; for the web a zip with the page and its read-me; on
 # Linux a .deb and a .tar.gz with the program, its desktop entry, icons, AppStream metadata,
 # manual page, copyright and changelog.
 set(CODE_EXTRACTOR_APP_ID example.vanto.CodeExtractor)
@@ -29,9 +29,11 @@ if(CODE_EXTRACTOR_BINDING STREQUAL "web")
   set(CPACK_STRIP_FILES OFF)
 elseif(CODE_EXTRACTOR_BINDING STREQUAL "win32")
   install(TARGETS code-extractor RUNTIME DESTINATION .)
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt DESTINATION .)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt
+                ${PROJECT_SOURCE_DIR}/packaging/THIRD-PARTY-NOTICES.txt DESTINATION .)
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_PACKAGE_FILE_NAME code-extractor-${CODE_EXTRACTOR_PACKAGE_VERSION}-windows-x64)
+  set(CPACK_PACKAGE_FILE_NAME
+      code-extractor-${CODE_EXTRACTOR_PACKAGE_VERSION}-windows-${CODE_EXTRACTOR_WINDOWS_ARCH})
   # "Extract all" makes the folder already; no second one inside it.
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 else()

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Tries the README's first commands as a new user would: on a fresh Debian 12 root (mmdebstrap's
 # minbase with git added, nothing else) it clones this checkout's committed state and runs
-# `./run`, the Linux package commands, `./run --windows`, the Windows package command, `./run
-# --web` and the web package command, each of which must end well; the program's screenshots
-# are copied out. The root is run in a private mount namespace with /proc, /sys, /dev and a
+# `./run`, the Linux package commands, `./run --windows`, the Windows package commands (x86 and
+# x64), `./run --web` and the web package command, each of which must end well; the program's
+# screenshots are copied out. The root is run in a private mount namespace with /proc, /sys, /dev and a
 # private /tmp, and removed afterwards.
 #
 #   scripts/fresh_machine.sh [--keep]      # --keep leaves the root in build/fresh-machine/root
@@ -38,7 +38,8 @@ steps=(
   "linux|./run"
   "linux-packages|cmake --preset linux && cmake --build --preset linux --target package"
   "windows|./run --windows"
-  "windows-package|cmake --preset windows && cmake --build --preset windows --target package"
+  "windows-package|cmake --preset windows-x86 && cmake --build --preset windows-x86 --target package"
+  "windows-x64-package|cmake --preset windows && cmake --build --preset windows --target package"
   "web|./run --web"
   "web-package|cmake --preset web && cmake --build --preset web --target package"
 )
@@ -138,7 +139,8 @@ done
 
 if [ "$status" = 0 ]; then
   for package in build/linux/code-extractor_*.deb build/linux/code-extractor-*.tar.gz \
-    build/windows/code-extractor-*.zip build/web/code-extractor-*-web.zip; do
+    build/windows-x86/code-extractor-*-x86.zip build/windows/code-extractor-*-x64.zip \
+    build/web/code-extractor-*-web.zip; do
     compgen -G "$root/root/code-extractor/$package" >/dev/null || {
       echo "FAILED: no $package was made in the fresh root" >&2
       status=1

@@ -17,8 +17,9 @@ PACKAGES_RUN_LINUX=(
   # the package target: the .deb's library dependencies
   dpkg-dev file
 )
-# Added for the Windows program: the cross compiler and Wine.
-PACKAGES_RUN_WINDOWS=(g++-mingw-w64-x86-64 wine wine64)
+# Added for the Windows programs: the cross compilers (x64 and x86) and Wine, with its 32-bit
+# half for the x86 program (from Debian's i386 architecture, which is added for it).
+PACKAGES_RUN_WINDOWS=(g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine64 wine32:i386)
 # For the web page: Debian's Emscripten (with its compiler and Node.js), and a browser to open
 # the page in: the desktop's own (xdg-open, where xdpyinfo finds a display), or headless
 # Chromium for a screenshot where there is none.
@@ -117,6 +118,7 @@ ensure_packages() {
   local sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   wait_for_package_lock || return 1
+  add_foreign_architectures "${missing[@]}" || return 1
   echo "Installing ${#missing[@]} packages (a few minutes the first time): ${missing[*]}"
   # apt waits for the lock too, should another installation take it between our look and ours.
   local apt=(apt-get -q -o DPkg::Lock::Timeout="$PACKAGE_LOCK_WAIT_SECONDS")
@@ -127,6 +129,21 @@ ensure_packages() {
   $sudo env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq \
     -o APT::Status-Fd=1 "${missing[@]}" | show_install_progress
   return "${PIPESTATUS[0]}"
+}
+
+# Adds to dpkg the architectures that packages named as package:architecture come from (i386
+# for the 32-bit Wine), where it does not have them yet.
+add_foreign_architectures() {
+  local package architecture native
+  native=$(dpkg --print-architecture)
+  for package in "$@"; do
+    [[ "$package" == *:* ]] || continue
+    architecture=${package##*:}
+    [ "$architecture" = "$native" ] && continue
+    dpkg --print-foreign-architectures | grep -qx "$architecture" && continue
+    echo "  adding the $architecture architecture to dpkg..."
+    $sudo dpkg --add-architecture "$architecture" || return 1
+  done
 }
 
 # Reads apt's status lines ("dlstatus:…" while downloading, "pmstatus:…" while unpacking and

@@ -43,7 +43,7 @@ is_x86_program() {
 }
 
 # Bumped whenever the settings below change, so existing prefixes take them on.
-WINE_PREFIX_SETTINGS=3
+WINE_PREFIX_SETTINGS=4
 # Seconds each step of making the prefix may take; about 15 s on a quiet machine.
 WINE_PREFIX_TIMEOUT=180
 
@@ -69,7 +69,16 @@ prepare_wine_prefix() {
       return 1
     fi
   else
-    echo "Updating the settings of the Wine prefix in $WINEPREFIX..." >&2
+    echo "Updating the Wine prefix in $WINEPREFIX and its settings..." >&2
+    # A prefix made before the 32-bit Wine was installed has no 32-bit system folder yet.
+    local status=0
+    timeout "$WINE_PREFIX_TIMEOUT" wineboot -u >/dev/null 2>&1 || status=$?
+    [ "$status" = 124 ] || timeout "$WINE_PREFIX_TIMEOUT" wineserver -w || status=$?
+    if [ "$status" != 0 ]; then
+      echo "Updating the Wine prefix failed (status $status; 124: it took more than" \
+        "$WINE_PREFIX_TIMEOUT s). Remove $WINEPREFIX and try again." >&2
+      return 1
+    fi
   fi
   mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
   local font

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Generate the program's icon in every form it ships in, all drawn from one design:
 
-- DEFAULT_ICON.ico: 16x16, 32x32 and 48x48 images, 4-bit (16 colours), for the Windows program;
+- DEFAULT_ICON.ico, for the Windows program: 32-bit images (alpha for transparency) at 16, 20,
+  24, 32, 40, 48 and 64 pixels, for every scaling from 100 to 200 % and Explorer's views, a
+  256-pixel PNG image for its largest views, and the 16, 32 and 48 pixel images in 16 colours
+  for displays of 16 colours;
 - argb/16.argb, argb/32.argb, argb/48.argb: the same three images as bare 32-bit pixels for the
   Linux program's window;
 - png/<n>.png for n in 16, 24, 32, 48, 64, 128 and 256, and icon.svg, for the Linux desktop.
@@ -49,7 +52,9 @@ GLINT = (-2.9, -1.5)
 OUTLINE = 0.5
 
 PNG_SIZES = (16, 24, 32, 48, 64, 128, 256)
-WINDOW_SIZES = (16, 32, 48)  # the .ico and the window's pixels
+WINDOW_SIZES = (16, 32, 48)  # the Linux window's pixels, and the .ico's 16-colour images
+ICO_TRUE_COLOUR_SIZES = (16, 20, 24, 32, 40, 48, 64)
+ICO_PNG_SIZE = 256
 
 
 def draw(n):
@@ -160,6 +165,32 @@ def svg():
             f'viewBox="0 0 16 16">\n{body}</svg>\n')
 
 
+def and_mask(img):
+    """The AND mask, bottom-up: a set bit is a transparent pixel."""
+    n = len(img)
+    and_row = (n + 31) // 32 * 4
+    mask = bytearray()
+    for row in reversed(img):
+        bits = bytearray(and_row)
+        for x, c in enumerate(row):
+            if c is CLEAR:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += bits
+    return bytes(mask)
+
+
+def bmp_entry_32(img):
+    """Encode one image as BITMAPINFOHEADER + XOR (32 bpp, BGRA, bottom-up) + AND mask."""
+    n = len(img)
+    xor = bytearray()
+    for row in reversed(img):
+        for c in row:
+            xor += bytes((0, 0, 0, 0)) if c is CLEAR else bytes((*reversed(PALETTE[c]), 255))
+    mask = and_mask(img)
+    header = struct.pack("<IiiHHIIiiII", 40, n, 2 * n, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
+    return header + bytes(xor) + mask
+
+
 def bmp_entry(img):
     """Encode one image as BITMAPINFOHEADER + palette + XOR (4 bpp) + AND mask."""
     n = len(img)
@@ -223,11 +254,15 @@ def main():
             fh.write(argb(draw(n)))
     with open(os.path.join(out_dir, "icon.svg"), "w", encoding="utf-8") as fh:
         fh.write(svg())
-    blobs = [bmp_entry(draw(n)) for n in WINDOW_SIZES]
-    data = struct.pack("<HHH", 0, 1, len(WINDOW_SIZES))
-    offset = 6 + 16 * len(WINDOW_SIZES)
-    for n, blob in zip(WINDOW_SIZES, blobs):
-        data += struct.pack("<BBBBHHII", n, n, 16, 0, 1, 4, len(blob), offset)
+    # (size, colours in the palette, bits per pixel, image); 256 is written as 0.
+    images = ([(n, 16, 4, bmp_entry(draw(n))) for n in WINDOW_SIZES]
+              + [(n, 0, 32, bmp_entry_32(draw(n))) for n in ICO_TRUE_COLOUR_SIZES]
+              + [(ICO_PNG_SIZE, 0, 32, png(draw(ICO_PNG_SIZE)))])
+    blobs = [blob for *_, blob in images]
+    data = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for n, colours, bits, blob in images:
+        data += struct.pack("<BBBBHHII", n % 256, n % 256, colours, 0, 1, bits, len(blob), offset)
         offset += len(blob)
     with open(out, "wb") as fh:
         fh.write(data + b"".join(blobs))

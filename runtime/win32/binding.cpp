@@ -7,6 +7,7 @@
 #include "runtime/win32/system_error.h"
 #include "runtime/win32/text_codec.h"
 #include "runtime/win32/window.h"
+#include "runtime/windows_frame.h"
 #include "runtime/windows_styles.h"
 
 namespace runtime::win32 {
@@ -42,14 +43,22 @@ Result<std::unique_ptr<NativeWindow>> Win32Binding::MakeWindow(const RegisteredW
   const WindowSettings& settings = registered.settings();
   const UnitDescription& d = *registered.windowUnit().description;
   auto window = std::make_unique<Window>(host, apartment_, registered.id, settings.backColour);
+  // The description's outer size is the window's on the standard metrics; what holds is the
+  // client area it leaves there. The frame goes around that client area as this system draws
+  // it, so a thicker caption or border (large fonts, a higher dpi, a theme) cuts nothing.
+  const windows_styles::NativeStyle style = windows_styles::WindowStyle(settings, d.disabled);
+  const Size client = windows_styles::WindowsClientSize(settings, d.geometry, d.disabled);
+  RECT frame{0, 0, client.width, client.height};
+  if (!AdjustWindowRectEx(&frame, style.style, FALSE, style.exStyle)) {
+    return Failure{"the window's frame could not be measured (" + LastSystemError().message + ")"};
+  }
+  const Size outerSize{frame.right - frame.left, frame.bottom - frame.top};
   // The primary monitor, which starts at 0,0.
   const Area monitor{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  const Point origin = WindowOrigin(settings.startPosition, {d.geometry.left, d.geometry.top},
-                                    monitor, {d.geometry.width, d.geometry.height});
-  const RECT outer{origin.x, origin.y, origin.x + d.geometry.width, origin.y + d.geometry.height};
-  if (Result<void> created = window->Create(
-          FromGbk(settings.title), windows_styles::WindowStyle(settings, d.disabled), outer);
-      !created) {
+  const Point origin =
+      WindowOrigin(settings.startPosition, {d.geometry.left, d.geometry.top}, monitor, outerSize);
+  const RECT outer{origin.x, origin.y, origin.x + outerSize.width, origin.y + outerSize.height};
+  if (Result<void> created = window->Create(FromGbk(settings.title), style, outer); !created) {
     return Failure{created.message()};
   }
   window->SetIcons(LoadProgramIcon(32), LoadProgramIcon(16));

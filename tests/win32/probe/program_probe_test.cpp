@@ -170,6 +170,85 @@ TEST_F(ProgramProbe, WindowAndControlsAreWhatTheDescriptionBuilds) {
   // nothing. The in-process binding tests check them.
 }
 
+// The dpi setting of programs started while it lives (Wine reads it as a program starts); the
+// setting before it is put back at its end.
+class SystemDpi {
+ public:
+  explicit SystemDpi(DWORD dpi) {
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
+                        KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_,
+                        nullptr) != ERROR_SUCCESS) {
+      key_ = nullptr;
+      return;
+    }
+    DWORD size = sizeof before_;
+    had_ = RegQueryValueExW(key_, kValue, nullptr, nullptr, reinterpret_cast<BYTE*>(&before_),
+                            &size) == ERROR_SUCCESS;
+    set_ = RegSetValueExW(key_, kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
+                          sizeof dpi) == ERROR_SUCCESS;
+  }
+  ~SystemDpi() {
+    if (key_ == nullptr) return;
+    if (had_) {
+      RegSetValueExW(key_, kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&before_),
+                     sizeof before_);
+    } else {
+      RegDeleteValueW(key_, kValue);
+    }
+    RegCloseKey(key_);
+  }
+  SystemDpi(const SystemDpi&) = delete;
+  SystemDpi& operator=(const SystemDpi&) = delete;
+  bool set() const { return set_; }
+
+ private:
+  static constexpr const wchar_t* kValue = L"LogPixels";
+  HKEY key_ = nullptr;
+  DWORD before_ = 0;
+  bool had_ = false;
+  bool set_ = false;
+};
+
+// The window's frame goes around the client area the description gives on the standard
+// metrics, 669x206: there the window is the description's 675x231, and where the caption and
+// border are thicker (at 144 dpi) the window grows and its controls keep their room. Either
+// way the outer rectangle is centred.
+TEST(ScaledProgramProbe, TheClientAreaIsWholeAndTheWindowCentred) {
+  struct Case {
+    DWORD dpi;
+    bool standardMetrics;
+  };
+  const Case cases[] = {{96, true}, {144, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dpi << " dpi");
+    SystemDpi dpi(c.dpi);
+    ASSERT_TRUE(dpi.set());
+    StartedProgram program(PathArgument(0));
+    ASSERT_TRUE(program.started());
+    HWND window = program.WaitForWindow(kTitle);
+    ASSERT_NE(window, nullptr);
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 669);
+    EXPECT_EQ(client.bottom, 206);
+    RECT outer;
+    GetWindowRect(window, &outer);
+    const runtime::Size size{outer.right - outer.left, outer.bottom - outer.top};
+    if (c.standardMetrics) {
+      EXPECT_EQ(size, (runtime::Size{675, 231}));
+    } else {
+      EXPECT_GT(size.height, 231) << "the caption is no thicker than on the standard metrics";
+    }
+    const runtime::Point origin = runtime::CentredOrigin(
+        {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, size);
+    EXPECT_EQ(outer.left, origin.x);
+    EXPECT_EQ(outer.top, origin.y);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    DWORD status = 1;
+    EXPECT_TRUE(program.WaitForExit(status));
+  }
+}
+
 TEST_F(ProgramProbe, EachButtonPutsItsExactTextIntoTheDisplayBox) {
   std::map<runtime::UnitId, HWND> controls;
   const std::vector<HWND> children = Children();
@@ -267,7 +346,7 @@ struct IconEntry {  // GRPICONDIRENTRY
   WORD id;
 };
 
-TEST(ProgramFileProbe, CarriesItsVersionRecordAndTheIconInThreeSizes) {
+TEST(ProgramFileProbe, CarriesItsVersionRecordAndTheIconForEveryScaling) {
   const std::wstring path = PathArgument(0);
   DWORD ignored = 0;
   std::vector<BYTE> record(GetFileVersionInfoSizeW(path.c_str(), &ignored));
@@ -325,15 +404,25 @@ TEST(ProgramFileProbe, CarriesItsVersionRecordAndTheIconInThreeSizes) {
   ASSERT_NE(group, nullptr);
   const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(image, group)));
   const WORD count = *reinterpret_cast<const WORD*>(directory + 4);
-  std::vector<int> sizes;
+  // (size, bits per pixel): 32-bit images for every scaling and view, 256 pixels as PNG (its
+  // size written as 0), and the 16-colour images for displays of 16 colours.
+  std::vector<std::pair<int, int>> images;
   for (WORD i = 0; i < count; ++i) {
     IconEntry entry;
     std::memcpy(&entry, directory + 6 + i * 14, 14);
-    sizes.push_back(entry.width);
-    EXPECT_EQ(entry.bitCount, 4) << "16 colours at " << int(entry.width);
+    EXPECT_EQ(entry.width, entry.height);
+    images.emplace_back(entry.width == 0 ? 256 : entry.width, entry.bitCount);
+    if (entry.width != 0) continue;
+    HRSRC png = FindResourceW(image, MAKEINTRESOURCEW(entry.id), MAKEINTRESOURCEW(3));  // RT_ICON
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(std::memcmp(LockResource(LoadResource(image, png)), "\x89PNG", 4), 0);
   }
-  std::sort(sizes.begin(), sizes.end());
-  EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48}));
+  std::sort(images.begin(), images.end());
+  const std::vector<std::pair<int, int>> expected = {
+      {16, 4},  {16, 32}, {20, 32}, {24, 32}, {32, 4},   {32, 32},
+      {40, 32}, {48, 4},  {48, 32}, {64, 32}, {256, 32},
+  };
+  EXPECT_EQ(images, expected);
   FreeLibrary(image);
 }
 
@@ -350,6 +439,7 @@ TEST(ProgramFileProbe, CarriesAnApplicationManifest) {
   FreeLibrary(image);
   const char* const parts[] = {
       R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")",
+      R"(<supportedOS Id="{e2011457-1546-43c5-a5fe-008deee3d3f0}"/>)",  // Vista
       R"(<supportedOS Id="{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"/>)",  // 7
       R"(<supportedOS Id="{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"/>)",  // 8
       R"(<supportedOS Id="{1f676c76-80e1-4239-95bb-83d0f6d0da78}"/>)",  // 8.1
