@@ -9,7 +9,7 @@ import unittest
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # The command, and the options its --help must name.
 COMMANDS = {
-    "run": ["--windows", "--web", "--help"],
+    "run": ["--windows", "--windows-x64", "--web", "--help"],
     "test": ["--help"],
 }
 # Arguments every command refuses: unknown ones, and a known one with another after it.
