@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "app/hint_buttons.h"
+#include "app/version.h"
 
 namespace app {
 namespace {
@@ -18,7 +19,9 @@ using runtime::UnitDescription;
 using runtime::WindowSettings;
 
 constexpr WindowSettings kMainWindowSettings{
-    .title = "Vellumire 代码提取器（VANTO论坛）（制作人：Orvane）（版本：0.1）",
+    .title =
+        "Vellumire 代码提取器（VANTO论坛）（制作人：Orvane）（版本：" CODE_EXTRACTOR_TITLE_VERSION
+        "）",
 };
 
 // 编辑框2 carries a complete block at the kind's defaults; 编辑框1 carries none.

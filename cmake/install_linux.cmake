@@ -10,7 +10,10 @@ install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.com
   COMMAND_ERROR_IS_FATAL ANY)")
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/linux/${CODE_EXTRACTOR_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/linux/${CODE_EXTRACTOR_APP_ID}.metainfo.xml
+code_extractor_versioned_file(
+  ${PROJECT_SOURCE_DIR}/packaging/linux/${CODE_EXTRACTOR_APP_ID}.metainfo.xml
+  ${CMAKE_BINARY_DIR}/packaging/${CODE_EXTRACTOR_APP_ID}.metainfo.xml)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${CODE_EXTRACTOR_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 24 32 48 64 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/app/icon/png/${size}.png
@@ -30,11 +33,11 @@ find_program(GZIP gzip REQUIRED)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
 set(compressed_docs)
 foreach(source changelog code-extractor.1)
-  set(output ${CMAKE_BINARY_DIR}/packaging/${source}.gz)
-  add_custom_command(OUTPUT ${output}
-                     COMMAND ${GZIP} -9n < ${PROJECT_SOURCE_DIR}/packaging/linux/${source}
-                             > ${output}
-                     DEPENDS ${PROJECT_SOURCE_DIR}/packaging/linux/${source} VERBATIM)
+  set(versioned ${CMAKE_BINARY_DIR}/packaging/${source})
+  code_extractor_versioned_file(${PROJECT_SOURCE_DIR}/packaging/linux/${source} ${versioned})
+  set(output ${versioned}.gz)
+  add_custom_command(OUTPUT ${output} COMMAND ${GZIP} -9n < ${versioned} > ${output}
+                     DEPENDS ${versioned} VERBATIM)
   list(APPEND compressed_docs ${output})
 endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${compressed_docs})

@@ -22,14 +22,18 @@ set(CPACK_STRIP_FILES ON)
 if(CODE_EXTRACTOR_BINDING STREQUAL "web")
   # The page is the whole program: the zip holds it and its read-me.
   install(FILES ${CMAKE_BINARY_DIR}/code-extractor.html DESTINATION .)
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/web/README.txt DESTINATION .)
+  code_extractor_versioned_file(${PROJECT_SOURCE_DIR}/packaging/web/README.txt
+                                ${CMAKE_BINARY_DIR}/packaging/README.txt CRLF)
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/README.txt DESTINATION .)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME code-extractor-${CODE_EXTRACTOR_PACKAGE_VERSION}-web)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
   set(CPACK_STRIP_FILES OFF)
 elseif(CODE_EXTRACTOR_BINDING STREQUAL "win32")
   install(TARGETS code-extractor RUNTIME DESTINATION .)
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt
+  code_extractor_versioned_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt
+                                ${CMAKE_BINARY_DIR}/packaging/README.txt CRLF)
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/README.txt
                 ${PROJECT_SOURCE_DIR}/packaging/THIRD-PARTY-NOTICES.txt DESTINATION .)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME

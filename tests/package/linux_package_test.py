@@ -20,8 +20,8 @@ sys.dont_write_bytecode = True
 from harness.input import press  # noqa: E402
 from harness.program import Program  # noqa: E402
 from harness.session import TITLE, DisplayTestCase  # noqa: E402
-from packages import (deb_field, files_under, install_tree, make_packages, png_size,  # noqa: E402
-                      section_names, unpack_deb, unpack_tgz)
+from packages import (VERSION, deb_field, files_under, install_tree, make_packages,  # noqa: E402
+                      png_size, section_names, unpack_deb, unpack_tgz)
 
 APP_ID = os.environ["APP_ID"]
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
@@ -87,9 +87,22 @@ class LinuxPackages(DisplayTestCase):
         }
 
     def test_package_names(self):
-        self.assertRegex(os.path.basename(self.deb), r"^code-extractor_\d+\.\d+\.\d+_amd64\.deb$")
-        self.assertRegex(os.path.basename(self.tgz),
-                         r"^code-extractor-\d+\.\d+\.\d+-linux-x86_64\.tar\.gz$")
+        self.assertEqual(os.path.basename(self.deb), f"code-extractor_{VERSION}_amd64.deb")
+        self.assertEqual(os.path.basename(self.tgz),
+                         f"code-extractor-{VERSION}-linux-x86_64.tar.gz")
+
+    def test_one_version_in_the_package_its_texts_and_the_title(self):
+        self.assertEqual(deb_field(self.deb, "Version"), VERSION)
+        major_minor = ".".join(VERSION.split(".")[:2])
+        self.assertIn(f"（版本：{major_minor}）", TITLE)
+        for kind, root in self.roots.items():
+            with self.subTest(package=kind):
+                metainfo = ElementTree.parse(
+                    os.path.join(root, f"share/metainfo/{APP_ID}.metainfo.xml")).getroot()
+                self.assertEqual([r.get("version") for r in metainfo.findall("releases/release")],
+                                 [VERSION])
+                with gzip.open(os.path.join(root, MAN_PAGE), "rt") as man_page:
+                    self.assertIn(f' "code-extractor {VERSION}" ', man_page.readline())
 
     def test_deb_depends_on_the_linked_libraries_and_a_cjk_font(self):
         self.assertEqual(deb_field(self.deb, "Package"), "code-extractor")

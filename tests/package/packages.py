@@ -7,6 +7,8 @@ import tempfile
 import zipfile
 
 CPACK_TIMEOUT = 300
+# The product's version as the build gives it; every package and text must name this one.
+VERSION = os.environ["CODE_EXTRACTOR_VERSION"]
 
 
 def make_packages(out_dir, generators):
@@ -16,6 +18,11 @@ def make_packages(out_dir, generators):
                    stderr=subprocess.STDOUT)
     return sorted(os.path.join(out_dir, name) for name in os.listdir(out_dir)
                   if os.path.isfile(os.path.join(out_dir, name)))
+
+
+def readme_text(contents):
+    """A read-me's text: UTF-8 after its byte order mark."""
+    return contents[3:].decode("utf-8")
 
 
 def make_zip(test_class):

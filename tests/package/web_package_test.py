@@ -8,7 +8,7 @@ import sys
 import unittest
 
 sys.dont_write_bytecode = True
-from packages import make_zip  # noqa: E402
+from packages import VERSION, make_zip, readme_text  # noqa: E402
 
 PAGE = "code-extractor.html"
 # The page's size as promised: under 300 KB, uncompressed.
@@ -21,9 +21,9 @@ class WebZip(unittest.TestCase):
         make_zip(cls)
 
     def test_name_and_contents(self):
-        self.assertRegex(os.path.basename(self.zip_path),
-                         r"^code-extractor-\d+\.\d+\.\d+-web\.zip$")
+        self.assertEqual(os.path.basename(self.zip_path), f"code-extractor-{VERSION}-web.zip")
         self.assertEqual(sorted(self.names), ["README.txt", PAGE])
+        self.assertIn(f"(Code Extractor) {VERSION} ", readme_text(self.contents["README.txt"]))
 
     def test_page_is_one_file_that_needs_nothing_else(self):
         page = self.contents[PAGE].decode("utf-8")
@@ -43,7 +43,7 @@ class WebZip(unittest.TestCase):
         readme = self.contents["README.txt"]
         self.assertTrue(readme.startswith(b"\xef\xbb\xbf"), "UTF-8 with a byte order mark")
         self.assertNotIn(b"\n", readme.replace(b"\r\n", b""), "every line ends in CRLF")
-        text = readme[3:].decode("utf-8")
+        text = readme_text(readme)
         for part in ("中文", "English", PAGE, "Esc", "重新启动", "Start again"):
             self.assertIn(part, text)
 

@@ -6,13 +6,14 @@ flags of a well-behaved program, the notices of what it links, and a read-me Not
 Chinese and English."""
 import os
 import re
+import struct
 import subprocess
 import sys
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
-from packages import make_zip  # noqa: E402
+from packages import VERSION, make_zip, readme_text  # noqa: E402
 
 ARCH = os.environ["WINDOWS_ARCH"]
 # By architecture: objdump's name for the file format, the manifest's processorArchitecture,
@@ -69,10 +70,26 @@ class WindowsZip(unittest.TestCase):
                                      capture_output=True, text=True, timeout=60).stdout
 
     def test_name_and_contents(self):
-        self.assertRegex(os.path.basename(self.zip_path),
-                         rf"^code-extractor-\d+\.\d+\.\d+-windows-{ARCH}\.zip$")
+        self.assertEqual(os.path.basename(self.zip_path),
+                         f"code-extractor-{VERSION}-windows-{ARCH}.zip")
         self.assertEqual(sorted(self.names),
                          ["README.txt", "THIRD-PARTY-NOTICES.txt", "code-extractor.exe"])
+
+    def test_version_record_and_readme_name_the_version(self):
+        exe = self.contents["code-extractor.exe"]
+        # The fixed part of the version record: its signature, its format, then the file's and
+        # the product's version, each as two 32-bit halves of 16-bit numbers.
+        at = exe.find(struct.pack("<I", 0xFEEF04BD))
+        self.assertGreater(at, 0, "no version record")
+        file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<4I", exe, at + 8)
+        numbers = [int(n) for n in VERSION.split(".")] + [0]
+        for ms, ls in ((file_ms, file_ls), (product_ms, product_ls)):
+            self.assertEqual([ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF], numbers)
+        record_text = f"{VERSION}.0".encode("utf-16-le")
+        # FileVersion and ProductVersion, in both languages' blocks.
+        self.assertEqual(exe.count(record_text), 4)
+        self.assertIn(f"(Code Extractor) {VERSION}\r\n",
+                      readme_text(self.contents["README.txt"]))
 
     def test_program_is_one_stripped_file_that_needs_only_system_dlls(self):
         self.assertIn(f"file format {FORMATS[ARCH]}", self.headers)
@@ -128,7 +145,7 @@ class WindowsZip(unittest.TestCase):
         readme = self.contents["README.txt"]
         self.assertTrue(readme.startswith(b"\xef\xbb\xbf"), "UTF-8 with a byte order mark")
         self.assertNotIn(b"\n", readme.replace(b"\r\n", b""), "every line ends in CRLF")
-        text = readme[3:].decode("utf-8")
+        text = readme_text(readme)
         for part in ("中文", "English", "code-extractor.exe", "Esc", "Windows XP",
                      # which zip to take
                      "x86", "x64",
