@@ -40,6 +40,7 @@ elseif(CODE_EXTRACTOR_BINDING STREQUAL "win32")
       code-extractor-${CODE_EXTRACTOR_PACKAGE_VERSION}-windows-${CODE_EXTRACTOR_WINDOWS_ARCH})
   # "Extract all" makes the folder already; no second one inside it.
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_STRIP_FILES OFF)
 else()
   include(${CMAKE_CURRENT_LIST_DIR}/install_linux.cmake)
   set(CPACK_GENERATOR DEB TGZ)
