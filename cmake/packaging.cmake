@@ -48,10 +48,13 @@ else()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://bbs.vanto.example/)
-  # The libraries' packages from what the program links; the CJK font its texts need; the
-  # toolkit's translations and Wayland platform, which it uses where they are.
+  # The libraries' packages from what the program links; the toolkit's exact version it was
+  # built against, as Debian names it, for the Wayland side reaches into the toolkit's platform
+  # interface (runtime/qt/wayland_states.cpp), which holds only within one version; the CJK font
+  # its texts need; the toolkit's translations and Wayland platform, which it uses where they are.
+  find_package(Qt6 REQUIRED COMPONENTS Core)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei | fonts-noto-cjk")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-base-abi (= ${Qt6_VERSION}), fonts-wqy-microhei | fonts-noto-cjk")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 endif()
 

@@ -104,10 +104,16 @@ class LinuxPackages(DisplayTestCase):
                 with gzip.open(os.path.join(root, MAN_PAGE), "rt") as man_page:
                     self.assertIn(f' "code-extractor {VERSION}" ', man_page.readline())
 
-    def test_deb_depends_on_the_linked_libraries_and_a_cjk_font(self):
+    def test_deb_depends_on_the_linked_libraries_the_built_against_qt_and_a_cjk_font(self):
         self.assertEqual(deb_field(self.deb, "Package"), "code-extractor")
         depends = [d.strip() for d in deb_field(self.deb, "Depends").split(",")]
         self.assertIn("fonts-wqy-microhei | fonts-noto-cjk", depends)
+        # The toolkit this machine has, whose platform interface the program was built against:
+        # the upstream part of its Debian version ("6.4.2" of "6.4.2+dfsg-10").
+        qt = run_tool(["dpkg-query", "-W", "-f", "${Version}", "libqt6core6"])
+        self.assertEqual(qt.returncode, 0, qt.stderr)
+        upstream = re.match(r"(?:\d+:)?([\d.]+)", qt.stdout).group(1)
+        self.assertIn(f"qt6-base-abi (= {upstream})", depends)
         names = {re.match(r"[\w.+-]+", d).group(0) for d in depends}
         for library in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "libstdc++6"):
             self.assertIn(library, names)
