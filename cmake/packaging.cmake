@@ -59,3 +59,4 @@ else()
 endif()
 
 include(CPack)
+code_extractor_cpack_source_date()

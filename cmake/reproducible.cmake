@@ -12,5 +12,12 @@ endif()
 # it writes its first format, which has none; a checkout's files carry the time of the checkout.
 set(CODE_EXTRACTOR_RCC_OPTIONS --format-version 1)
 
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_source_date.cmake)
-set(CPACK_CODE_EXTRACTOR_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+# code_extractor_cpack_source_date(): called after include(CPack). CPack reads SOURCE_DATE_EPOCH
+# before it reads the project's own CPack file (CPACK_PROJECT_CONFIG_FILE), so the default is
+# set at the top of the configuration CPack reads first.
+function(code_extractor_cpack_source_date)
+  file(READ ${CPACK_OUTPUT_CONFIG_FILE} generated)
+  file(WRITE ${CPACK_OUTPUT_CONFIG_FILE}
+       "set(CODE_EXTRACTOR_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\")\n"
+       "include(\"${PROJECT_SOURCE_DIR}/cmake/cpack_source_date.cmake\")\n${generated}")
+endfunction()

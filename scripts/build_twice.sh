@@ -32,9 +32,13 @@ if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
   echo "Note: uncommitted changes are not part of the check; it builds $(git rev-parse --short HEAD)."
 fi
 
+# Both build the same commit; each clone is made just before its build, so its files' times
+# differ from the other's.
+commit=$(git rev-parse HEAD)
 started_all=$SECONDS
 for clone in "${clones[@]}"; do
-  git clone --quiet "$checkout" "$clone"
+  git clone --quiet --no-checkout "$checkout" "$clone"
+  git -C "$clone" checkout --quiet "$commit"
   for preset in "${presets[@]}"; do
     started=$SECONDS
     log="$clone.$preset.log"
