@@ -2,7 +2,7 @@
 # Makes every package twice with the README's package commands, as a user makes them: in two
 # clones of this checkout's committed state at different paths, one after the other, with no
 # SOURCE_DATE_EPOCH in the environment; then compares what the two made byte for byte, the
-# packages and the programs they ship as they are (the Windows program, the page). Prints each
+# packages and the programs they ship as they are (the two Windows programs, the page). Prints each
 # file's checksum and ends with status 1 when any pair differs.
 #
 #   scripts/build_twice.sh [--keep]     # --keep leaves the clones in build/build-twice
@@ -24,7 +24,7 @@ esac
 out="$checkout/build/build-twice"
 # Different depths and folder names: nothing of the path may reach the packages.
 clones=("$out/first/code-extractor" "$out/second/somewhere/else")
-presets=(linux windows web)
+presets=(linux windows windows-x86 web)
 ensure_packages run-linux run-windows run-web
 rm -rf "$out"
 mkdir -p "$out"
@@ -55,7 +55,7 @@ done
 
 # What a user downloads, and the programs shipped as they are built.
 made() {
-  (cd "$1" && find build/linux build/windows build/web -maxdepth 1 -type f \
+  (cd "$1" && find build/linux build/windows build/windows-x86 build/web -maxdepth 1 -type f \
     \( -name 'code-extractor[-_]*.deb' -o -name 'code-extractor-*.tar.gz' \
     -o -name 'code-extractor-*.zip' -o -name code-extractor.exe \
     -o -name code-extractor.html \) | sort)
@@ -80,8 +80,8 @@ while read -r file; do
     status=1
   fi
 done <<<"$first"
-[ "$(wc -l <<<"$first")" -ge 6 ] || {
-  echo "FAILED: expected at least six files to compare, found: $first" >&2
+[ "$(wc -l <<<"$first")" -ge 8 ] || {
+  echo "FAILED: expected at least eight files to compare, found: $first" >&2
   status=1
 }
 echo "Both builds took $((SECONDS - started_all)) s."
