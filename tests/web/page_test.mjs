@@ -237,6 +237,12 @@ async function checkPhone(browser, view) {
   const box = { left: 384, top: 72, width: 288 };
   await page.mouse.click(area.x + (box.left + box.width / 2) * scale, area.y + (box.top + 4) * scale);
   assert.equal(await focusedName(page), "输入");
+  // The view widened while the program runs: the window is shown at its own size, centred.
+  await page.setViewport({ ...view, width: VIEW.width });
+  await page.waitForFunction((selector, width) => {
+    const r = document.querySelector(selector).getBoundingClientRect();
+    return r.width === 669 && r.left === Math.trunc((width - 669) / 2);
+  }, {}, WINDOW, VIEW.width);
   assert.deepEqual(seen.errors, []);
   await page.close();
 }
