@@ -16,15 +16,17 @@
 //
 // What a binding holds: one file per control kind (edit_box, button), each with the class of its
 // control, and in its window a table from kind to the function that makes each (ControlMaker
-// rows, looked up by FindMaker in MakeControl).
+// rows, looked up by MakeControlOfKind in MakeControl).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/ids.h"
 #include "runtime/keys.h"
@@ -77,6 +79,13 @@ class NativeEditBox {
   virtual Selection CurrentSelection() const = 0;
   // Selects the whole text, the caret at its end.
   virtual void SelectAll() = 0;
+
+  // The most characters the user may type into a box of these settings where the window system
+  // holds at most `systemLimit`: MaxLength within that limit, or the limit itself where
+  // MaxLength is 0 (or below), which leaves it to the window system.
+  static constexpr int TypingLimit(const EditBoxSettings& settings, int systemLimit) {
+    return settings.maxLength > 0 ? std::min(settings.maxLength, systemLimit) : systemLimit;
+  }
 
  protected:
   ~NativeEditBox() = default;
@@ -156,20 +165,23 @@ struct ControlMaker {
   Make make;
 };
 
-// The function for `kind`; null when the binding makes no control of it.
-template <typename Make>
-constexpr const Make* FindMaker(std::span<const ControlMaker<Make>> makers, Kind kind) {
-  for (const ControlMaker<Make>& maker : makers) {
-    if (maker.kind == kind) return &maker.make;
-  }
-  return nullptr;
-}
-
 // What MakeControl gives for a kind without a row in the binding's table.
 inline Failure NoControlOfKind(Kind kind) {
   if (kind == Kind::Window) return {"a window cannot be a control"};
   return {"the window system binding makes no control of the " + std::string(KindName(kind)) +
           " kind"};
+}
+
+// A binding's MakeControl: the control of `kind`, made by the function of its row in `makers`
+// from `arguments`; for a kind without a row, the failure that names it.
+template <typename Make, typename... Arguments>
+auto MakeControlOfKind(std::span<const ControlMaker<Make>> makers, Kind kind,
+                       Arguments&&... arguments)
+    -> decltype(std::declval<const Make&>()(std::forward<Arguments>(arguments)...)) {
+  for (const ControlMaker<Make>& maker : makers) {
+    if (maker.kind == kind) return maker.make(std::forward<Arguments>(arguments)...);
+  }
+  return NoControlOfKind(kind);
 }
 
 }  // namespace runtime

@@ -18,6 +18,7 @@ class Button final : public Control<QPushButton> {
   void OpenContextMenu() override {}
 
   const QString& Caption() const { return caption_; }
+  QString ShownText() const override { return caption_; }
   // Where the caption is drawn and how it is laid out there.
   QRect CaptionArea() const;
   int CaptionFlags() const { return flags_; }

@@ -1,7 +1,8 @@
 // What every control of a runtime window shares, whichever toolkit widget it is built on: its
-// unit; its place, size, enabled state and focus policy from the description, hidden until the
-// core shows it; its key presses passing the window first; its place among its siblings; the
-// focus the core gives it; and each of its focus changes reported to the runtime once.
+// unit; its place, size, enabled state and focus policy from the description and its kind's row
+// (a kind that takes no focus takes none natively either), hidden until the core shows it; its
+// key presses passing the window first; its place among its siblings; the focus the core gives
+// it; and each of its focus changes reported to the runtime once.
 #pragma once
 
 #include <QEvent>
@@ -21,8 +22,15 @@ struct ControlContext {
   QObject& keyFilter;  // sees every key press aimed at the control before the control does
 };
 
+// What every control gives whichever widget it is built on.
+class ControlBase : public NativeControl {
+ public:
+  // The text the control shows: an edit box's text, a button's caption.
+  virtual QString ShownText() const = 0;
+};
+
 template <typename Widget>
-class Control : public Widget, public NativeControl {
+class Control : public Widget, public ControlBase {
  public:
   UnitId Unit() const override { return unit_; }
 
@@ -55,7 +63,10 @@ class Control : public Widget, public NativeControl {
     const UnitDescription& u = *unit.description;
     this->setGeometry(u.geometry.left, u.geometry.top, u.geometry.width, u.geometry.height);
     this->setEnabled(!u.disabled);
-    this->setFocusPolicy(u.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    // A kind that takes no focus (its row says so) takes none from a click either.
+    this->setFocusPolicy(!TakesFocus(u.kind) ? Qt::NoFocus
+                         : u.tabStop         ? Qt::StrongFocus
+                                             : Qt::ClickFocus);
     this->setVisible(false);
     this->installEventFilter(&context.keyFilter);
   }

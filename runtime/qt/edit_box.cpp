@@ -30,8 +30,7 @@ EditBox::EditBox(QWidget* parent, const ControlContext& context, const Registere
   colours.setColor(QPalette::Text, ToQColor(settings.textColour, colours));
   colours.setColor(QPalette::Base, ToQColor(settings.backColour, colours));
   setPalette(colours);
-  setMaxLength(settings.maxLength > 0 ? std::min(settings.maxLength, kLineLimit)
-                                      : kSystemMaxLength);
+  setMaxLength(TypingLimit(settings, kLineLimit));
   const Qt::Alignment across =
       settings.horizontalAlignment == HorizontalAlignment::Centre  ? Qt::AlignHCenter
       : settings.horizontalAlignment == HorizontalAlignment::Right ? Qt::AlignRight

@@ -21,8 +21,6 @@ class EditBox final : public Control<QLineEdit>, public NativeEditBox {
   // and, for mixed scripts, 1 to 2 microseconds per character (bench/paste). A paste that would
   // take the text past it is refused whole; typing stops at it.
   static constexpr int kLineLimit = 128 * 1024;
-  // The most characters a user may type where the settings leave it to the window system.
-  static constexpr int kSystemMaxLength = kLineLimit;
   // The most characters a paste may take and bring together and still be undone step by step:
   // the line edit keeps an undo step of about 16 bytes per character taken or brought, for good.
   // A longer paste clears that history and is undone in one, from a copy of the text before it.
@@ -32,6 +30,7 @@ class EditBox final : public Control<QLineEdit>, public NativeEditBox {
 
   void OpenContextMenu() override;
   NativeEditBox* AsEditBox() override { return this; }
+  QString ShownText() const override { return text(); }
 
   Result<void> WriteContent(std::string_view gbk) override;
   std::string Text() const override;

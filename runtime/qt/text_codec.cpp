@@ -63,7 +63,11 @@ QString TextCodec::FromGbk(std::string_view gbk) {
     if (left == 0) break;
     const auto lead = static_cast<unsigned char>(in[0]);
     const auto trail = left > 1 ? static_cast<unsigned char>(in[1]) : 0;
-    if (const auto character = DecodeUserDefined(lead, trail)) {
+    if (lead == kLoneByteFF) {
+      AppendThreeByteUtf8(kLoneByteFFCharacter, utf8);
+      ++in;
+      --left;
+    } else if (const auto character = DecodeUserDefined(lead, trail)) {
       AppendThreeByteUtf8(*character, utf8);
       in += 2;
       left -= 2;
@@ -90,7 +94,10 @@ std::string TextCodec::ToGbk(const QString& text) {
     if (left == 0) break;
     std::size_t length = 1;
     while (length < left && (static_cast<unsigned char>(in[length]) & 0xC0) == 0x80) ++length;
-    if (const auto code = EncodeUserDefined(ThreeByteUtf8(in, length))) {
+    const char16_t character = ThreeByteUtf8(in, length);
+    if (character == kLoneByteFFCharacter) {
+      gbk += static_cast<char>(kLoneByteFF);
+    } else if (const auto code = EncodeUserDefined(character)) {
       gbk += static_cast<char>(*code >> 8);
       gbk += static_cast<char>(*code & 0xFF);
     } else {  // no GBK form: one "?" for the whole UTF-8 sequence

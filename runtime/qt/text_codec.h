@@ -34,8 +34,8 @@ class TextCodec {
  public:
   TextCodec();
 
-  // Bytes that are no GBK character show as U+FFFD; GBK's user-defined codes as the
-  // private-use characters that code page 936 gives them.
+  // Bytes that are no GBK character show as U+FFFD; GBK's user-defined codes and the lone byte
+  // 0xFF as the private-use characters that code page 936 gives them.
   QString FromGbk(std::string_view gbk);
   // Characters without a GBK form become "?".
   std::string ToGbk(const QString& text);

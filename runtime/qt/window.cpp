@@ -164,10 +164,9 @@ Window::~Window() {
 }
 
 Result<NativeControl*> Window::MakeControl(const RegisteredUnit& unit, NativeControl* parent) {
-  const ControlFactory* make = FindMaker<ControlFactory>(kControlMakers, unit.kind());
-  if (make == nullptr) return NoControlOfKind(unit.kind());
   QWidget* parentWidget = parent != nullptr ? dynamic_cast<QWidget*>(parent) : widget_.data();
-  return (*make)(parentWidget, {host_, id_, codec_, *widget_}, unit);
+  return MakeControlOfKind<ControlFactory>(kControlMakers, unit.kind(), parentWidget,
+                                           ControlContext{host_, id_, codec_, *widget_}, unit);
 }
 
 void Window::Show() {

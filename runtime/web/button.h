@@ -16,6 +16,7 @@ class Button final : public Control {
 
   // The caption as the page shows it.
   std::u16string Caption() const;
+  std::u16string ShownText() const override { return Caption(); }
   // The button has been clicked, by the mouse or by Space.
   void Clicked();
 };

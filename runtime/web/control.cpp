@@ -18,12 +18,18 @@ namespace {
 
 // clang-format off
 EM_JS(void, PlaceElement, (int handle, int parent, Control* control, int left, int top,
-                           int width, int height, int disabled), {
+                           int width, int height, int disabled, int takesFocus), {
   const element = Module.dom.get(handle);
   element.style.cssText += ";position:absolute;box-sizing:border-box;margin:0;font:inherit;" +
                            "visibility:hidden;left:" + left + "px;top:" + top + "px;width:" +
                            width + "px;height:" + height + "px";
   element.disabled = disabled !== 0;
+  if (!takesFocus) {
+    /* A press leaves the focus where it is, as on a window: the browser would move it away. */
+    element.tabIndex = -1;
+    Module.dom.listen(handle, element, "mousedown", function(event) { event.preventDefault(); },
+                      false);
+  }
   for (const type of ["focus", "blur"]) {
     Module.dom.listen(handle, element, type, function() {
       Module.dom.call(function() { _code_extractor_control_focus(control, type === "focus" ? 1 : 0); });
@@ -45,7 +51,8 @@ Control::~Control() {
 void Control::Adopt(int element, int parent, const UnitDescription& unit) {
   element_ = element;
   const Geometry& g = unit.geometry;
-  PlaceElement(element, parent, this, g.left, g.top, g.width, g.height, unit.disabled ? 1 : 0);
+  PlaceElement(element, parent, this, g.left, g.top, g.width, g.height, unit.disabled ? 1 : 0,
+               TakesFocus(unit.kind) ? 1 : 0);
 }
 
 void Control::PlaceBelow(NativeControl* above) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "runtime/binding.h"
 
@@ -32,10 +33,13 @@ class Control : public NativeControl {
 
   // The element has gained or lost the keyboard focus.
   void FocusChanged(bool gained);
+  // The text the control shows, as the page holds it: an edit box's text, a button's caption.
+  virtual std::u16string ShownText() const = 0;
 
  protected:
   // Takes the element made for this control: puts it into `parent` (an element), hidden, at
-  // the unit's rectangle, with the unit's Disabled setting, and listens for its focus changes.
+  // the unit's rectangle, with the unit's Disabled setting, and listens for its focus changes;
+  // a kind that takes no focus (its row says so) takes none from a press either.
   void Adopt(int element, int parent, const UnitDescription& unit);
 
   Host& host_;

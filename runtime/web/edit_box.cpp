@@ -119,8 +119,7 @@ EditBox::EditBox(Window& owner, const RegisteredUnit& unit, int parent)
   const auto& settings = unit.settings<EditBoxSettings>();
   const std::u16string name = codec_.FromGbk(AccessibleName(*unit.description));
   const std::u16string content = codec_.FromGbk(settings.content);
-  const int maxLength =
-      settings.maxLength > 0 ? settings.maxLength : static_cast<int>(kMaxCharacters);
+  const int maxLength = TypingLimit(settings, static_cast<int>(kMaxCharacters));
   // The modes beyond the named ones take any text.
   const bool password = settings.inputMode == InputMode::Password;
   const bool readOnly = settings.inputMode == InputMode::ReadOnly;

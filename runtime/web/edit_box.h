@@ -27,6 +27,7 @@ class EditBox final : public Control, public NativeEditBox {
 
   // The text the box shows, as the page holds it.
   std::u16string Value() const;
+  std::u16string ShownText() const override { return Value(); }
   // The single text line inside the edge, in the box's coordinates.
   Rect TextArea() const;
   // A point `y` pixels below the box's top edge lies in the band above or below the line.

@@ -16,8 +16,6 @@ constexpr unsigned kFirstTrail = 0x40;
 constexpr unsigned kLastTrail = 0xFE;
 constexpr std::size_t kTrails = kLastTrail - kFirstTrail + 1;
 constexpr std::size_t kTwoByteCodes = (kLastLead - kFirstLead + 1) * kTrails;
-// Code page 936 gives the lone byte 0xFF this private-use character; the browser, none.
-constexpr char16_t kByteFFInCodePage936 = 0xF8F5;
 constexpr char16_t kReplacement = 0xFFFD;
 
 // clang-format off
@@ -78,8 +76,8 @@ std::u16string TextCodec::FromGbk(std::string_view gbk) const {
   };
   while (i < gbk.size()) {
     const auto byte = static_cast<unsigned char>(gbk[i]);
-    if (byte == 0xFF) {
-      own(1, kByteFFInCodePage936);
+    if (byte == kLoneByteFF) {
+      own(1, kLoneByteFFCharacter);
     } else if (!IsLead(byte)) {
       ++i;  // ASCII, and 0x80, the euro sign in both
     } else if (i + 1 == gbk.size() || !IsTrail(static_cast<unsigned char>(gbk[i + 1]))) {
@@ -140,7 +138,7 @@ void TextCodec::PrepareEncoding() const {
                                                       (kFirstTrail + code % kTrails));
   }
   if (ofCode[kTwoByteCodes] != 0) toGbk_[ofCode[kTwoByteCodes]] = 0x80;
-  toGbk_[kByteFFInCodePage936] = 0xFF;
+  toGbk_[kLoneByteFFCharacter] = kLoneByteFF;
 }
 
 std::string TextCodec::ToGbk(std::u16string_view text) const {

@@ -203,11 +203,10 @@ void Window::RemoveFromPage() {
 }
 
 Result<NativeControl*> Window::MakeControl(const RegisteredUnit& unit, NativeControl* parent) {
-  const ControlFactory* make = FindMaker<ControlFactory>(kControlMakers, unit.kind());
-  if (make == nullptr) return NoControlOfKind(unit.kind());
   const int parentElement =
       parent != nullptr ? dynamic_cast<const Control&>(*parent).Element() : block_;
-  Result<std::unique_ptr<Control>> made = (*make)(*this, unit, parentElement);
+  Result<std::unique_ptr<Control>> made =
+      MakeControlOfKind<ControlFactory>(kControlMakers, unit.kind(), *this, unit, parentElement);
   if (!made) return Failure{made.message()};
   Control* control = made->get();
   controls_[unit.id()] = std::move(*made);

@@ -6,7 +6,7 @@
 namespace runtime::win32 {
 
 Button::Button(Window& owner, const RegisteredUnit& unit)
-    : Control(owner, unit.id()),
+    : Control(owner, unit),
       description_(*unit.description),
       settings_(unit.settings<ButtonSettings>()) {}
 

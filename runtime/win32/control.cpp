@@ -5,8 +5,12 @@
 
 namespace runtime::win32 {
 
-Control::Control(Window& owner, UnitId unit)
-    : owner_(owner), host_(owner.host()), window_(owner.Id()), unit_(unit) {}
+Control::Control(Window& owner, const RegisteredUnit& unit)
+    : owner_(owner),
+      host_(owner.host()),
+      window_(owner.Id()),
+      unit_(unit.id()),
+      takesFocus_(TakesFocus(unit.kind())) {}
 
 Control::~Control() {
   if (HWND hwnd = hwnd_) {
@@ -70,6 +74,11 @@ LRESULT Control::CallOriginal(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT Control::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SETFOCUS:
+      if (!takesFocus_) {
+        if (wParam != 0) SetFocus(reinterpret_cast<HWND>(wParam));
+        return 0;
+      }
+      [[fallthrough]];
     case WM_KILLFOCUS: {
       const LRESULT result = CallOriginal(message, wParam, lParam);
       host_.ControlFocusChanged(window_, unit_, message == WM_SETFOCUS);

@@ -1,6 +1,6 @@
 // What every control of a runtime window shares: the native control under the runtime's own
 // window procedure, which reports each focus change to the host and passes control
-// notifications on.
+// notifications on. A kind that takes no focus (its row says so) gives it back at once.
 #pragma once
 
 #include <windows.h>
@@ -17,7 +17,7 @@ class Window;
 
 class Control : public NativeControl {
  public:
-  Control(Window& owner, UnitId unit);
+  Control(Window& owner, const RegisteredUnit& unit);
   ~Control() override;
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
@@ -55,6 +55,7 @@ class Control : public NativeControl {
   static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
   UnitId unit_;
+  bool takesFocus_;
   HWND hwnd_ = nullptr;
   WNDPROC original_ = nullptr;
 };

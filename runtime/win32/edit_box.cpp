@@ -18,7 +18,7 @@ constexpr LONG_PTR kEdgeExStyles = WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME | WS_E
 }  // namespace
 
 EditBox::EditBox(Window& owner, const RegisteredUnit& unit)
-    : Control(owner, unit.id()),
+    : Control(owner, unit),
       description_(*unit.description),
       settings_(unit.settings<EditBoxSettings>()) {}
 
@@ -34,7 +34,8 @@ Result<void> EditBox::Create(HWND parent, int id) {
   Result<void> created = CreateNative(parent, L"EDIT", FromGbk(settings_.content), style.style,
                                       description_.geometry, id);
   if (!created) return created;
-  SendMessageW(Hwnd(), EM_SETLIMITTEXT, static_cast<WPARAM>(std::max(settings_.maxLength, 0)), 0);
+  SendMessageW(Hwnd(), EM_SETLIMITTEXT,
+               static_cast<WPARAM>(TypingLimit(settings_, static_cast<int>(kMaxCharacters))), 0);
   SendMessageW(Hwnd(), EM_SETSEL, static_cast<WPARAM>(settings_.selStart),
                static_cast<LPARAM>(settings_.selStart + settings_.selLength));
   SendMessageW(Hwnd(), EM_SCROLLCARET, 0, 0);

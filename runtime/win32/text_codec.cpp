@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "runtime/gbk_user_defined.h"
+
 namespace runtime::win32 {
 namespace {
 
@@ -47,9 +49,15 @@ std::wstring FromGbk(std::string_view gbk) {
   std::wstring text;
   if (gbk.empty() || DecodeStrict(gbk, text)) return text;
   // Character by character: a byte that starts no character shows as a replacement and the
-  // next byte starts over.
+  // next byte starts over; the lone byte 0xFF as code page 936 maps it, which not every system's
+  // copy of it does.
   std::size_t i = 0;
   while (i < gbk.size()) {
+    if (static_cast<unsigned char>(gbk[i]) == kLoneByteFF) {
+      text += static_cast<wchar_t>(kLoneByteFFCharacter);
+      ++i;
+      continue;
+    }
     const bool lead = IsDBCSLeadByteEx(kGbk, static_cast<BYTE>(gbk[i])) && i + 1 < gbk.size();
     const std::size_t length = lead ? 2 : 1;
     if (DecodeStrict(gbk.substr(i, length), text)) {
@@ -70,7 +78,11 @@ std::string ToGbk(std::wstring_view text) {
     const bool pair =
         IS_HIGH_SURROGATE(text[i]) && i + 1 < text.size() && IS_LOW_SURROGATE(text[i + 1]);
     const std::size_t length = pair ? 2 : 1;
-    if (!EncodeStrict(text.substr(i, length), gbk)) gbk += '?';
+    if (text[i] == static_cast<wchar_t>(kLoneByteFFCharacter)) {
+      gbk += static_cast<char>(kLoneByteFF);
+    } else if (!EncodeStrict(text.substr(i, length), gbk)) {
+      gbk += '?';
+    }
     i += length;
   }
   return gbk;

@@ -7,7 +7,8 @@
 
 namespace runtime::win32 {
 
-// Bytes that are no GBK character show as U+FFFD.
+// Bytes that are no GBK character show as U+FFFD; the lone byte 0xFF as U+F8F5, as code page 936
+// maps it.
 std::wstring FromGbk(std::string_view gbk);
 // Characters without a GBK form become "?", one for each character.
 std::string ToGbk(std::wstring_view text);

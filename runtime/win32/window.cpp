@@ -83,13 +83,12 @@ void Window::FreeIcons() {
 }
 
 Result<NativeControl*> Window::MakeControl(const RegisteredUnit& unit, NativeControl* parent) {
-  const ControlFactory* make = FindMaker<ControlFactory>(kControlMakers, unit.kind());
-  if (make == nullptr) return NoControlOfKind(unit.kind());
   HWND parentHwnd = hwnd_;
   if (parent != nullptr) parentHwnd = dynamic_cast<const Control&>(*parent).Hwnd();
   // Control identifiers number the controls in the order they are made.
   const int id = static_cast<int>(controls_.size()) + 1;
-  Result<std::unique_ptr<Control>> made = (*make)(*this, unit, parentHwnd, id);
+  Result<std::unique_ptr<Control>> made =
+      MakeControlOfKind<ControlFactory>(kControlMakers, unit.kind(), *this, unit, parentHwnd, id);
   if (!made) return Failure{made.message()};
   Control* control = made->get();
   controls_[unit.id()] = std::move(*made);

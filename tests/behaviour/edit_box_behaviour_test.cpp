@@ -197,8 +197,8 @@ struct UserDefinedCode {
   const char* utf8;
 };
 
-// Two-byte codes that GBK leaves to the user, and the private-use characters that code page 936
-// gives them: one mapping whichever window system shows them.
+// Two-byte codes that GBK leaves to the user and the lone byte 0xFF, and the private-use
+// characters that code page 936 gives them: one mapping whichever window system shows them.
 const UserDefinedCode kUserDefinedCodes[] = {
     {"user-defined area 1, first", "\xAA\xA1", "\xEE\x80\x80"},
     {"user-defined area 1, last", "\xAF\xFE", "\xEE\x88\xB3"},
@@ -211,6 +211,7 @@ const UserDefinedCode kUserDefinedCodes[] = {
     {"after the last hanzi of level 1", "\xD7\xFA", "\xEE\xA0\x90"},
     {"gap in row FE", "\xFE\x50", "\xEE\xA0\x95"},
     {"gap in row FE", "\xFE\xA0", "\xEE\xA1\xA4"},
+    {"lone byte 0xFF", "\xFF", "\xEF\xA3\xB5"},
 };
 
 TEST_F(EditBoxTest, UserDefinedCodesShowAsTheirPrivateUseCharactersBothWays) {

@@ -4,13 +4,11 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QInputMethodEvent>
-#include <QLineEdit>
 #include <QTest>
 #include <algorithm>
 #include <stdexcept>
 
 #include "runtime/qt/binding.h"
-#include "runtime/qt/button.h"
 #include "runtime/qt/edit_box.h"
 #include "runtime/qt/text_codec.h"
 #include "runtime/qt/window.h"
@@ -157,24 +155,22 @@ class QtDriver final : public BindingDriver<runtime::qt::QtBinding> {
   }
 
   std::string ShownText(runtime::UnitId unit) override {
-    QWidget* target = widget(unit);
-    if (auto* edit = qobject_cast<QLineEdit*>(target)) return codec_.ToGbk(edit->text());
-    if (auto* button = dynamic_cast<runtime::qt::Button*>(target)) {
-      return codec_.ToGbk(button->Caption());
-    }
-    return {};
+    return codec_.ToGbk(control(unit).ShownText());
   }
 
   std::string ShownUtf8(runtime::UnitId unit) override {
-    auto* edit = qobject_cast<QLineEdit*>(widget(unit));
-    if (edit == nullptr) return {};
-    const QByteArray utf8 = edit->text().toUtf8();
+    const QByteArray utf8 = control(unit).ShownText().toUtf8();
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
   }
 
  private:
   Window* native() { return dynamic_cast<Window*>(inspector().LoadedNativeWindow(window_)); }
   runtime::qt::TextCodec codec_;
+  runtime::qt::ControlBase& control(runtime::UnitId unit) {
+    auto* c = dynamic_cast<runtime::qt::ControlBase*>(inspector().LoadedControl(window_, unit));
+    if (c == nullptr) throw std::logic_error("no such control");
+    return *c;
+  }
   QWidget* widget(runtime::UnitId unit) {
     auto* w = dynamic_cast<QWidget*>(inspector().LoadedControl(window_, unit));
     if (w == nullptr) throw std::logic_error("no such control");

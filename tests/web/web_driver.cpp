@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "runtime/web/binding.h"
-#include "runtime/web/button.h"
 #include "runtime/web/control.h"
 #include "runtime/web/edit_box.h"
 #include "runtime/web/elements.h"
@@ -199,18 +198,10 @@ class WebDriver final : public BindingDriver<runtime::web::WebBinding> {
   bool WindowActive() override { return WindowOpen() && PageHasFocus() != 0; }
 
   std::string ShownText(runtime::UnitId unit) override {
-    runtime::web::Control& shown = control(unit);
-    if (auto* box = dynamic_cast<runtime::web::EditBox*>(&shown)) return codec_.ToGbk(box->Value());
-    if (auto* button = dynamic_cast<runtime::web::Button*>(&shown)) {
-      return codec_.ToGbk(button->Caption());
-    }
-    return {};
+    return codec_.ToGbk(control(unit).ShownText());
   }
 
-  std::string ShownUtf8(runtime::UnitId unit) override {
-    auto* box = dynamic_cast<runtime::web::EditBox*>(&control(unit));
-    return box != nullptr ? ToUtf8(box->Value()) : std::string();
-  }
+  std::string ShownUtf8(runtime::UnitId unit) override { return ToUtf8(control(unit).ShownText()); }
 
  private:
   struct Rect {
