@@ -2,9 +2,10 @@
 
 #include <QFontMetrics>
 #include <QMessageBox>
-#include <QTimer>
 #include <QWidget>
 #include <cstdio>
+
+#include "runtime/qt/after_first_frame.h"
 
 namespace runtime::qt {
 namespace {
@@ -28,7 +29,8 @@ bool FontsCover(const QFont& font, const QString& text) {
 }
 
 void CheckFontsFor(QWidget& window) {
-  QTimer::singleShot(0, &window, [&window] {
+  // The captions load the fallback fonts as they are drawn: the check finds them loaded.
+  AfterFirstFrame(window, [&window] {
     if (FontsCover(window.font(), window.windowTitle())) return;
     std::fprintf(stderr, "code-extractor: %s\n", kNotice);
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("code-extractor"),

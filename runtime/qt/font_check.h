@@ -13,9 +13,9 @@ namespace runtime::qt {
 // character of `text`.
 bool FontsCover(const QFont& font, const QString& text);
 
-// Once the event loop runs, checks that the window's font covers its title and, where it does
-// not, says so on stderr and in a message box over the window that names the font packages to
-// install; the program goes on either way.
+// Once the window's first frame is out, checks that the window's font covers its title and, where
+// it does not, says so on stderr and in a message box over the window that names the font packages
+// to install; the program goes on either way.
 void CheckFontsFor(QWidget& window);
 
 }  // namespace runtime::qt

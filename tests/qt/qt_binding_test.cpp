@@ -17,9 +17,11 @@
 #include <QTest>
 #include <QTextLayout>
 #include <functional>
+#include <vector>
 
 #include "app/main_window.h"
 #include "runtime/one_line.h"
+#include "runtime/qt/after_first_frame.h"
 #include "runtime/qt/binding.h"
 #include "runtime/qt/button.h"
 #include "runtime/qt/edit_box.h"
@@ -441,6 +443,39 @@ TEST_F(QtBindingTest, BothBoxesRefuseDropsWhateverTheyBring) {
     EXPECT_FALSE(drop.isAccepted());
     EXPECT_EQ(box->text(), before);
   }
+}
+
+// A window that counts its paints, and what it had painted when the waiting work ran.
+class CountingWindow : public QWidget {
+ public:
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST(QtAfterFirstFrame, RunsOnceAfterTheFirstPaintAndNeverForAWindowGoneBeforeIt) {
+  CountingWindow window;
+  window.resize(200, 100);
+  std::vector<int> paintsWhenRun;
+  runtime::qt::AfterFirstFrame(window, [&] { paintsWhenRun.push_back(window.paints); });
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(paintsWhenRun.empty()) << "ran before the window was ever painted";
+  window.show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !paintsWhenRun.empty(); }));
+  window.update();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.paints >= 2; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(paintsWhenRun, std::vector<int>{1});
+
+  bool ran = false;
+  {
+    CountingWindow gone;
+    runtime::qt::AfterFirstFrame(gone, [&] { ran = true; });
+    gone.show();  // and gone before its first frame
+  }
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(ran);
 }
 
 TEST(QtFontCheck, TheInstalledFontsCoverTheTitleButNotWhatNoFontHas) {
