@@ -27,10 +27,31 @@ install(FILES ${PROJECT_SOURCE_DIR}/app/icon/icon.svg
 # The copyright, the changelog and the manual page where Debian keeps them; the last two
 # compressed as Debian compresses them, at the best ratio and without a file name or time
 # that would make each build's file differ.
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/linux/copyright
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
+# The copyright file carries the third-party notices as its header's comment, a field's
+# continuation lines as Debian's copyright format writes them.
+set(copyright_source ${PROJECT_SOURCE_DIR}/packaging/linux/copyright)
+set(notices_source ${PROJECT_SOURCE_DIR}/packaging/THIRD-PARTY-NOTICES.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${copyright_source}
+                                                                ${notices_source})
+file(READ ${copyright_source} copyright)
+# Past the notices' byte order mark; lines end in LF, without trailing blanks; an empty line is
+# a lone full stop.
+file(READ ${notices_source} notices OFFSET 3)
+string(REGEX REPLACE "[ \t\r]*\n" "\n" notices "${notices}")
+string(STRIP "${notices}" notices)
+string(REPLACE "\n" "\n " notices "${notices}")
+foreach(pass 1 2)
+  string(REPLACE "\n \n" "\n .\n" notices "${notices}")
+endforeach()
+set(comment "Comment:\n ${notices}")
+string(FIND "${copyright}" "\n\n" header_end)
+string(SUBSTRING "${copyright}" 0 ${header_end} header)
+string(SUBSTRING "${copyright}" ${header_end} -1 rest)
+file(WRITE ${CMAKE_BINARY_DIR}/packaging/copyright "${header}\n${comment}${rest}")
+install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/code-extractor)
 find_program(GZIP gzip REQUIRED)
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
 set(compressed_docs)
 foreach(source changelog code-extractor.1)
   set(versioned ${CMAKE_BINARY_DIR}/packaging/${source})

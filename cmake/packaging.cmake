@@ -24,7 +24,8 @@ if(CODE_EXTRACTOR_BINDING STREQUAL "web")
   install(FILES ${CMAKE_BINARY_DIR}/code-extractor.html DESTINATION .)
   code_extractor_versioned_file(${PROJECT_SOURCE_DIR}/packaging/web/README.txt
                                 ${CMAKE_BINARY_DIR}/packaging/README.txt CRLF)
-  install(FILES ${CMAKE_BINARY_DIR}/packaging/README.txt DESTINATION .)
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/README.txt
+                ${PROJECT_SOURCE_DIR}/packaging/THIRD-PARTY-NOTICES.txt DESTINATION .)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME code-extractor-${CODE_EXTRACTOR_PACKAGE_VERSION}-web)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)

@@ -1,8 +1,9 @@
 # Writes the page: the template with the program's script and its wasm (as base64) put in their
 # places, so that the one file holds the whole program, and the program's icon in its head, where
-# the browser finds it before any script runs (and asks a server for no /favicon.ico).
+# the browser finds it before any script runs (and asks a server for no /favicon.ico), and the
+# notices of the runtime code the page carries, as a comment.
 #   cmake -DTEMPLATE=page.html -DSCRIPT=program.js -DWASM=program.wasm -DICONS=app/icon/png
-#         -DPAGE=program.html -P web_page.cmake
+#         -DNOTICES=THIRD-PARTY-NOTICES.txt -DPAGE=program.html -P web_page.cmake
 file(READ "${TEMPLATE}" page)
 file(READ "${SCRIPT}" script)
 string(FIND "${script}" "</script" closing)
@@ -24,6 +25,18 @@ foreach(size 16 32)
                       "href=\"data:image/png;base64,${png}\">\n")
 endforeach()
 string(REPLACE "<!--CODE_EXTRACTOR_ICONS-->\n" "${icons}" page "${page}")
+# The notices file's sections are headed by a rule, a number and a name; the page carries the one
+# for the web page's runtime, which runs to the end of the file.
+file(READ "${NOTICES}" notices)
+string(REPLACE "\r\n" "\n" notices "${notices}")
+string(FIND "${notices}" "Emscripten runtime" start)
+string(FIND "${notices}" "--" dashes)
+if(start EQUAL -1 OR NOT dashes EQUAL -1)
+  message(FATAL_ERROR "${NOTICES} has no Emscripten section, or holds \"--\", which would end the comment")
+endif()
+string(SUBSTRING "${notices}" ${start} -1 notices)
+string(STRIP "${notices}" notices)
+string(REPLACE "<!--CODE_EXTRACTOR_NOTICES-->" "<!--\nThird-party notices; all of them in THIRD-PARTY-NOTICES.txt beside the page in its zip.\n\n${notices}\n-->" page "${page}")
 string(REPLACE "/*CODE_EXTRACTOR_WASM*/" "${wasm}" page "${page}")
 string(REPLACE "/*CODE_EXTRACTOR_PROGRAM*/" "${script}" page "${page}")
 file(WRITE "${PAGE}" "${page}")

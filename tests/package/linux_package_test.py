@@ -154,6 +154,20 @@ class LinuxPackages(DisplayTestCase):
                     self.assertTrue(changelog.readline().startswith(
                         f"code-extractor ({version}) "))
 
+    def test_copyright_carries_the_third_party_notices(self):
+        for kind, root in self.roots.items():
+            with self.subTest(package=kind):
+                with open(os.path.join(root, f"{DOC}/copyright"), encoding="utf-8") as copyright:
+                    text = copyright.read()
+                header = text.split("\n\n", 1)[0]
+                self.assertIn("\nComment:\n", header)
+                for part in ("libstdc++", "GCC RUNTIME LIBRARY EXCEPTION", "Emscripten"):
+                    self.assertIn(part, header)
+                # Each continuation line of the field starts with a blank; none is empty.
+                comment = header.split("\nComment:\n", 1)[1]
+                self.assertTrue(all(line.startswith(" ") and line.strip()
+                                    for line in comment.split("\n")))
+
     def test_lintian_accepts_the_deb(self):
         run = run_tool(["lintian", "--pedantic", "--display-info", "--display-experimental",
                         "--fail-on", "none", self.deb])

@@ -22,7 +22,7 @@ class WebZip(unittest.TestCase):
 
     def test_name_and_contents(self):
         self.assertEqual(os.path.basename(self.zip_path), f"code-extractor-{VERSION}-web.zip")
-        self.assertEqual(sorted(self.names), ["README.txt", PAGE])
+        self.assertEqual(sorted(self.names), ["README.txt", "THIRD-PARTY-NOTICES.txt", PAGE])
         self.assertIn(f"(Code Extractor) {VERSION} ", readme_text(self.contents["README.txt"]))
 
     def test_page_is_one_file_that_needs_nothing_else(self):
@@ -38,6 +38,19 @@ class WebZip(unittest.TestCase):
         # The wasm as base64 ("AGFzbQ" is its magic number), compiled from the page itself.
         self.assertRegex(page, r'"AGFzbQ[A-Za-z0-9+/=]+"')
         self.assertIn("new WebAssembly.Module(", page)
+
+    def test_third_party_notices_travel_with_the_page(self):
+        notices = self.contents["THIRD-PARTY-NOTICES.txt"]
+        self.assertTrue(notices.startswith(b"\xef\xbb\xbf"), "UTF-8 with a byte order mark")
+        self.assertNotIn(b"\n", notices.replace(b"\r\n", b""), "every line ends in CRLF")
+        self.assertIn("Emscripten", notices.decode("utf-8"))
+        # The page alone carries its runtime's notice too, as a comment, for where it is put
+        # without its zip.
+        page = self.contents[PAGE].decode("utf-8")
+        comment = re.search(r"<!--(.*?)-->", page, re.S)
+        self.assertIsNotNone(comment)
+        for part in ("The Emscripten Authors", "Permission is hereby granted", "musl"):
+            self.assertIn(part, comment.group(1))
 
     def test_readme_is_bilingual(self):
         readme = self.contents["README.txt"]
