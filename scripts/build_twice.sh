@@ -5,18 +5,22 @@
 # packages and the programs they ship as they are (the two Windows programs, the page). Prints each
 # file's checksum and ends with status 1 when any pair differs.
 #
-#   scripts/build_twice.sh [--keep]     # --keep leaves the clones in build/build-twice
+#   scripts/build_twice.sh [--keep]       # --keep leaves the clones in build/build-twice
+#   scripts/build_twice.sh --tested-first  # CI: the first set is this checkout's own, made from
+#                                          # the builds ./test has tested; one clone makes the other
 set -euo pipefail
 cd "$(dirname "$0")/.."
 checkout=$PWD
 source scripts/packages.sh
 
 keep=0
+tested_first=0
 case "$#:${1:-}" in
   0:) ;;
   1:--keep) keep=1 ;;
+  1:--tested-first) tested_first=1 ;;
   *)
-    echo "usage: scripts/build_twice.sh [--keep]" >&2
+    echo "usage: scripts/build_twice.sh [--keep | --tested-first]" >&2
     exit 2
     ;;
 esac
@@ -24,6 +28,9 @@ esac
 out="$checkout/build/build-twice"
 # Different depths and folder names: nothing of the path may reach the packages.
 clones=("$out/first/code-extractor" "$out/second/somewhere/else")
+# With --tested-first the checkout's own build folders give the first set: the packages the
+# tested programs make must be the bytes a user's clone makes.
+[ "$tested_first" = 0 ] || clones=("$checkout" "$out/second/somewhere/else")
 presets=(linux windows windows-x86 web)
 ensure_packages run-linux run-windows run-web
 rm -rf "$out"
@@ -37,13 +44,21 @@ fi
 commit=$(git rev-parse HEAD)
 started_all=$SECONDS
 for clone in "${clones[@]}"; do
-  git clone --quiet --no-checkout "$checkout" "$clone"
-  git -C "$clone" checkout --quiet "$commit"
+  configure=(cmake --preset)
+  log_base="$clone"
+  if [ "$clone" = "$checkout" ]; then
+    # Its builds keep the options ./test gave them; the package target adds only the packages.
+    configure=(true)
+    log_base="$out/checkout"
+  else
+    git clone --quiet --no-checkout "$checkout" "$clone"
+    git -C "$clone" checkout --quiet "$commit"
+  fi
   for preset in "${presets[@]}"; do
     started=$SECONDS
-    log="$clone.$preset.log"
+    log="$log_base.$preset.log"
     if ! (cd "$clone" && unset SOURCE_DATE_EPOCH &&
-      cmake --preset "$preset" && cmake --build --preset "$preset" --target package) \
+      "${configure[@]}" "$preset" && cmake --build --preset "$preset" --target package) \
       >"$log" 2>&1; then
       tail -n 40 "$log" >&2
       echo "FAILED: the $preset packages in $clone (log: $log)" >&2
