@@ -356,9 +356,10 @@ TEST(ProgramFileProbe, CarriesItsVersionRecordAndTheIconForEveryScaling) {
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
-  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+  // Version 0.1.0.0: the product's 0.1.0 and a zero.
+  EXPECT_EQ(fixed->dwFileVersionMS, 0x00000001u);
   EXPECT_EQ(fixed->dwFileVersionLS, 0u);
-  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+  EXPECT_EQ(fixed->dwProductVersionMS, 0x00000001u);
   EXPECT_EQ(fixed->dwProductVersionLS, 0u);
   // The same record in English and in Chinese (Simplified), both Unicode, and both listed.
   struct Block {
@@ -374,8 +375,8 @@ TEST(ProgramFileProbe, CarriesItsVersionRecordAndTheIconForEveryScaling) {
     SCOPED_TRACE(testing::Message() << "block " << ToGbk(block));
     const std::pair<const wchar_t*, const wchar_t*> strings[] = {
         {L"FileDescription", description},
-        {L"FileVersion", L"1.0.0.0"},
-        {L"ProductVersion", L"1.0.0.0"},
+        {L"FileVersion", L"0.1.0.0"},
+        {L"ProductVersion", L"0.1.0.0"},
         {L"ProductName", L"code-extractor"},
         {L"OriginalFilename", L"code-extractor.exe"},
         {L"CompanyName", L"Orvane"},
