@@ -124,6 +124,7 @@ class Soak {
   long ButtonChecks() const { return buttonChecks_; }
   long TypingChecks() const { return typingChecks_; }
   long ClicksRetried() const { return clicksRetried_; }
+  long TypingRetried() const { return typingRetried_; }
 
  private:
   struct Action {
@@ -153,6 +154,7 @@ class Soak {
   std::deque<std::string> recent_;
   std::vector<MemorySample> samples_;
   long clicksRetried_ = 0;
+  long typingRetried_ = 0;
   long buttonChecks_ = 0;
   long typingChecks_ = 0;
   bool failed_ = false;
@@ -254,28 +256,33 @@ void Soak::ClickButtonAndCheck() {
 }
 
 void Soak::TypeAndCheck() {
-  // The selection below must come after the click has placed the caret, not before; a menu
-  // that opens from input still on its way takes the click, which is then tried again.
-  bool taken = false;
-  for (int attempt = 0; attempt < 3 && !taken; ++attempt) {
+  // The selection below must come after the click has placed the caret, not before. A menu that
+  // opens from input still on its way takes the click or the keys, so the whole step is tried
+  // again, up to three times, as the Linux soak does; a wrong text from the program comes every
+  // time and fails the run.
+  const std::wstring typed = RandomText(12);
+  for (int attempt = 0; attempt < 3; ++attempt) {
     CloseMenus();
     Click(target_.Centre(app::kEditBox2), false);
-    taken = WaitFor([&] { return target_.ClickTaken(app::kEditBox2); });
-    if (!taken) ++clicksRetried_;
+    if (!WaitFor([&] { return target_.ClickTaken(app::kEditBox2) && !target_.InMenu(); })) {
+      ++clicksRetried_;
+      continue;
+    }
+    // Select all and type in one input stream, so nothing comes between them.
+    PressKey('A', {VK_CONTROL});
+    TypeUnicode(typed);
+    if (WaitFor([&] { return target_.Text(app::kEditBox2) == typed; })) {
+      ++typingChecks_;
+      return;
+    }
+    ++typingRetried_;
   }
-  if (!taken) {
-    Fail("a click on the free edit box did not give it the focus");
-    return;
-  }
-  // Select all and type in one input stream, so nothing comes between them.
-  const std::wstring typed = RandomText(12);
-  PressKey('A', {VK_CONTROL});
-  TypeUnicode(typed);
-  if (!WaitFor([&] { return target_.Text(app::kEditBox2) == typed; })) {
+  if (target_.ClickTaken(app::kEditBox2)) {
     Fail("typed \"" + Utf8(typed) + "\", the box reads \"" + Utf8(target_.Text(app::kEditBox2)) +
          "\"");
+  } else {
+    Fail("a click on the free edit box did not give it the focus");
   }
-  ++typingChecks_;
 }
 
 void Soak::Paste() {
@@ -437,8 +444,9 @@ int main() {
   soak::Soak soak(options, program, target);
   const bool held = soak.Run();
   std::printf(
-      "checks: %ld button clicks, %ld typed texts; clicks repeated: %ld; "
+      "checks: %ld button clicks, %ld typed texts; clicks repeated: %ld; typing repeated: %ld; "
       "crashes: %d\n",
-      soak.ButtonChecks(), soak.TypingChecks(), soak.ClicksRetried(), program.Running() ? 0 : 1);
+      soak.ButtonChecks(), soak.TypingChecks(), soak.ClicksRetried(), soak.TypingRetried(),
+      program.Running() ? 0 : 1);
   return held ? 0 : 1;
 }
