@@ -12,7 +12,7 @@ import unittest
 from dataclasses import dataclass, field
 from typing import Callable, Optional
 
-from harness.cutting_display import CuttingDisplay
+from harness.cutting_display import CuttingDisplay, free_display_number
 from harness.input import press
 from harness.locales import private_locale
 from harness.program import Program
@@ -32,13 +32,7 @@ NO_CJK_FONTS = """<?xml version="1.0"?>
 
 def unused_display():
     """A display name no X server listens on."""
-    with open("/proc/net/unix") as f:
-        sockets = f.read()
-    for number in range(90, 200):
-        path = f"/tmp/.X11-unix/X{number}"
-        if not os.path.exists(path) and path not in sockets:
-            return f":{number}"
-    raise AssertionError("no free display number")
+    return f":{free_display_number(90, 200)}"
 
 
 @dataclass(frozen=True)

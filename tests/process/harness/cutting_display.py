@@ -9,10 +9,11 @@ import threading
 SOCKET_FOLDER = "/tmp/.X11-unix"
 
 
-def free_display_number():
+def free_display_number(first=300, last=400):
+    """A display number in [first, last) that no X server listens on."""
     with open("/proc/net/unix") as f:
         sockets = f.read()
-    for number in range(300, 400):
+    for number in range(first, last):
         path = f"{SOCKET_FOLDER}/X{number}"
         if not os.path.exists(path) and path not in sockets:
             return number
