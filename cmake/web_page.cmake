@@ -2,8 +2,11 @@
 # places, so that the one file holds the whole program, and the program's icon in its head, where
 # the browser finds it before any script runs (and asks a server for no /favicon.ico), and the
 # notices of the runtime code the page carries, as a comment.
+# With MARKUP, the window's markup (app/write_page_markup.cpp) too: its title, its style rules
+# and its elements, which the browser shows before the program runs and takes them over.
 #   cmake -DTEMPLATE=page.html -DSCRIPT=program.js -DWASM=program.wasm -DICONS=app/icon/png
-#         -DNOTICES=THIRD-PARTY-NOTICES.txt -DPAGE=program.html -P web_page.cmake
+#         -DNOTICES=THIRD-PARTY-NOTICES.txt -DPAGE=program.html [-DMARKUP=page_markup]
+#         -P web_page.cmake
 file(READ "${TEMPLATE}" page)
 file(READ "${SCRIPT}" script)
 string(FIND "${script}" "</script" closing)
@@ -25,6 +28,19 @@ foreach(size 16 32)
                       "href=\"data:image/png;base64,${png}\">\n")
 endforeach()
 string(REPLACE "<!--CODE_EXTRACTOR_ICONS-->\n" "${icons}" page "${page}")
+set(title "")
+set(rules "")
+set(window "")
+if(MARKUP)
+  file(READ "${MARKUP}.title" title)
+  file(READ "${MARKUP}.css" rules)
+  file(READ "${MARKUP}.html" window)
+endif()
+if(NOT title STREQUAL "")
+  string(REPLACE "<title>code-extractor</title>" "<title>${title}</title>" page "${page}")
+endif()
+string(REPLACE "/*CODE_EXTRACTOR_WINDOW_STYLE*/\n" "${rules}\n" page "${page}")
+string(REPLACE "<!--CODE_EXTRACTOR_WINDOW-->\n" "${window}\n" page "${page}")
 # The notices file's sections are headed by a rule, a number and a name; the page carries the one
 # for the web page's runtime, which runs to the end of the file.
 file(READ "${NOTICES}" notices)

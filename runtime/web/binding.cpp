@@ -9,6 +9,17 @@ namespace runtime::web {
 namespace {
 
 // clang-format off
+// Clicks on buttons of the page's window before the program took them over (the page keeps them
+// and gives them as Module.earlyClicks): each clicks its button again, in their order, once the
+// loop waits; those on elements that are not the program's are dropped.
+EM_JS(void, ClickEarlyClicks, (), {
+  if (!Module.earlyClicks) return;
+  for (const button of Module.earlyClicks()) {
+    const handle = Module.dom.handleOf(button);
+    if (handle) Module.dom.post(handle, function() { button.click(); });
+  }
+});
+
 // The message loop waits for the page to resume it with the quit code.
 EM_JS(void, ResumeWithQuitCode, (int code), { Module.dom.resume(code); });
 
@@ -36,7 +47,10 @@ Result<std::unique_ptr<NativeWindow>> WebBinding::MakeWindow(const RegisteredWin
   return std::unique_ptr<NativeWindow>(std::make_unique<Window>(window, host, codec_));
 }
 
-Result<int> WebBinding::RunMessageLoop() { return elements::WaitForPage(); }
+Result<int> WebBinding::RunMessageLoop() {
+  ClickEarlyClicks();
+  return elements::WaitForPage();
+}
 
 void WebBinding::PostQuit(int code) { ResumeWithQuitCode(code); }
 

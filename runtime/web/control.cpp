@@ -17,16 +17,10 @@ namespace runtime::web {
 namespace {
 
 // clang-format off
-EM_JS(void, PlaceElement, (int handle, int parent, Control* control, int left, int top,
-                           int width, int height, int disabled, int takesFocus), {
+EM_JS(void, ListenToElement, (int handle, int parent, Control* control, int takesFocus), {
   const element = Module.dom.get(handle);
-  element.style.cssText += ";position:absolute;box-sizing:border-box;margin:0;font:inherit;" +
-                           "visibility:hidden;left:" + left + "px;top:" + top + "px;width:" +
-                           width + "px;height:" + height + "px";
-  element.disabled = disabled !== 0;
   if (!takesFocus) {
     /* A press leaves the focus where it is, as on a window: the browser would move it away. */
-    element.tabIndex = -1;
     Module.dom.listen(handle, element, "mousedown", function(event) { event.preventDefault(); },
                       false);
   }
@@ -35,7 +29,7 @@ EM_JS(void, PlaceElement, (int handle, int parent, Control* control, int left, i
       Module.dom.call(function() { _code_extractor_control_focus(control, type === "focus" ? 1 : 0); });
     }, false);
   }
-  Module.dom.get(parent).appendChild(element);
+  if (!Module.dom.taken(handle)) Module.dom.get(parent).appendChild(element);
 });
 // clang-format on
 
@@ -48,11 +42,10 @@ Control::~Control() {
   if (element_ != 0) elements::Remove(element_);
 }
 
-void Control::Adopt(int element, int parent, const UnitDescription& unit) {
-  element_ = element;
-  const Geometry& g = unit.geometry;
-  PlaceElement(element, parent, this, g.left, g.top, g.width, g.height, unit.disabled ? 1 : 0,
-               TakesFocus(unit.kind) ? 1 : 0);
+int Control::Adopt(const ElementMarkup& markup, int parent, const UnitDescription& unit) {
+  element_ = elements::Make(markup, parent);
+  ListenToElement(element_, parent, this, TakesFocus(unit.kind) ? 1 : 0);
+  return element_;
 }
 
 void Control::PlaceBelow(NativeControl* above) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/binding.h"
+#include "runtime/web/markup.h"
 
 namespace runtime::web {
 
@@ -37,10 +38,10 @@ class Control : public NativeControl {
   virtual std::u16string ShownText() const = 0;
 
  protected:
-  // Takes the element made for this control: puts it into `parent` (an element), hidden, at
-  // the unit's rectangle, with the unit's Disabled setting, and listens for its focus changes;
-  // a kind that takes no focus (its row says so) takes none from a press either.
-  void Adopt(int element, int parent, const UnitDescription& unit);
+  // Takes the control's element from its markup (the page's own, or a new one put into
+  // `parent`, an element, hidden) and listens for its focus changes; a kind that takes no focus
+  // (its row says so) takes none from a press either. Gives the element.
+  int Adopt(const ElementMarkup& markup, int parent, const UnitDescription& unit);
 
   Host& host_;
   const WindowId window_;

@@ -2,8 +2,7 @@
 
 #include <emscripten.h>
 
-#include "runtime/web/alignment.h"
-#include "runtime/web/colours.h"
+#include "runtime/web/edit_box_markup.h"
 #include "runtime/web/window.h"
 
 extern "C" {
@@ -22,26 +21,17 @@ namespace runtime::web {
 namespace {
 
 // clang-format off
-EM_JS(int, MakeInput, (const char16_t* name, int nameLength, const char16_t* content,
-                       int contentLength, int selectionStart, int selectionEnd, int edge,
-                       const char* textColour, const char* backColour, int maxLength,
-                       const char* textAlign, int password, int readOnly), {
-  const input = document.createElement("input");
-  input.type = password ? "password" : "text";
-  input.readOnly = readOnly !== 0;
-  input.value = Module.dom.text(content, contentLength);
-  input.maxLength = maxLength;
-  input.setSelectionRange(selectionStart, selectionEnd);
-  input.spellcheck = false;
-  input.autocomplete = "off";
-  input.setAttribute("autocapitalize", "off");
-  input.setAttribute("aria-label", Module.dom.text(name, nameLength));
-  const style = input.style;
-  style.color = UTF8ToString(textColour);
-  style.backgroundColor = UTF8ToString(backColour);
-  style.textAlign = UTF8ToString(textAlign);
-  if (!edge) style.border = "none";
-  return Module.dom.add(input);
+// A new box starts with the settings' selection. A box of the page that the user has typed into
+// before the program took it over keeps its text, caret and selection, and reports the edit once
+// the program runs; one that has the focus keeps its caret and selection.
+EM_JS(void, StartInput, (int handle, EditBox* box, int selectionStart, int selectionEnd), {
+  const input = Module.dom.get(handle);
+  if (input.value !== input.defaultValue) {
+    Module.dom.post(handle, function() { _code_extractor_edit_box_input(box); });
+  } else if (document.activeElement !== input && (input.selectionStart !== selectionStart ||
+                                                  input.selectionEnd !== selectionEnd)) {
+    input.setSelectionRange(selectionStart, selectionEnd);
+  }
 });
 
 // Listens for the user's edits, and keeps the bands around the text line as border: a press
@@ -117,19 +107,8 @@ EM_JS(void, ReadSelection, (int handle, int* startAndEnd), {
 EditBox::EditBox(Window& owner, const RegisteredUnit& unit, int parent)
     : Control(owner, unit), owner_(owner), codec_(owner.Codec()) {
   const auto& settings = unit.settings<EditBoxSettings>();
-  const std::u16string name = codec_.FromGbk(AccessibleName(*unit.description));
-  const std::u16string content = codec_.FromGbk(settings.content);
-  const int maxLength = TypingLimit(settings, static_cast<int>(kMaxCharacters));
-  // The modes beyond the named ones take any text.
-  const bool password = settings.inputMode == InputMode::Password;
-  const bool readOnly = settings.inputMode == InputMode::ReadOnly;
-  const int element = MakeInput(
-      name.data(), static_cast<int>(name.size()), content.data(), static_cast<int>(content.size()),
-      settings.selStart, settings.selStart + settings.selLength,
-      settings.border != EditBoxBorder::None ? 1 : 0, CssColour(settings.textColour).c_str(),
-      CssColour(settings.backColour).c_str(), maxLength,
-      TextAlign(settings.horizontalAlignment, "left"), password ? 1 : 0, readOnly ? 1 : 0);
-  Adopt(element, parent, *unit.description);
+  const int element = Adopt(EditBoxMarkup(owner.Id(), unit, codec_), parent, *unit.description);
+  StartInput(element, this, settings.selStart, settings.selStart + settings.selLength);
   ListenToInput(element, this);
 }
 

@@ -19,6 +19,62 @@ EM_JS(void, SetUpTable, (), {
       return handle;
     },
     get: function(handle) { return this.entries.get(handle).element; },
+    /* The element of `html` (one element) and `rules` (the style rules of it and its children,
+       by id), in `parent`: the page's own under the same id where it is as they make it (its
+       attributes, its children as they stand in `html`, the same rules in the page's style
+       sheet), which the build wrote; it is taken over as it is, shown, with what the user has
+       typed and focused. Otherwise one made from them, hidden, with the rules as its style, and
+       a page's one that differs goes. Gives its handle; `taken(handle)` tells which it was. */
+    make: function(html, rules, parent) {
+      const template = document.createElement("template");
+      template.innerHTML = html;
+      const made = document.importNode(template.content.firstElementChild, true);
+      const styles = [];
+      for (const rule of rules.split("}")) {
+        const open = rule.indexOf("{");
+        if (open > 0) styles.push({id: rule.slice(1, open), declarations: rule.slice(open + 1)});
+      }
+      const present = document.getElementById(made.id);
+      if (present && !this.handles.has(present)) {
+        if (present.parentNode === parent && this.same(present, made, styles)) {
+          const handle = this.add(present);
+          this.entries.get(handle).taken = true;
+          return handle;
+        }
+        console.warn("code-extractor: the page's element " + made.id +
+                     " differs from the program's; the program makes its own");
+        present.remove();
+      }
+      for (const style of styles) {
+        const element = made.id === style.id ? made : made.querySelector("#" + style.id);
+        if (element) element.style.cssText = style.declarations;
+      }
+      made.style.visibility = "hidden";
+      return this.add(made);
+    },
+    taken: function(handle) { return this.entries.get(handle).taken === true; },
+    same: function(present, made, styles) {
+      if (!present.cloneNode(false).isEqualNode(made.cloneNode(false))) return false;
+      const children = made.childNodes;
+      for (let i = 0; i < children.length; ++i) {
+        if (!children[i].isEqualNode(present.childNodes[i] || null)) return false;
+      }
+      if (!this.pageRules) {
+        this.pageRules = new Map();
+        for (const sheet of document.styleSheets) {
+          for (const rule of sheet.cssRules) {
+            if (rule.selectorText) this.pageRules.set(rule.selectorText, rule.style.cssText);
+          }
+        }
+      }
+      /* Both sides as the browser writes declarations back. */
+      const probe = document.createElement("i");
+      for (const style of styles) {
+        probe.style.cssText = style.declarations;
+        if (this.pageRules.get("#" + style.id) !== probe.style.cssText) return false;
+      }
+      return true;
+    },
     handleOf: function(element) { return (element && this.handles.get(element)) || 0; },
     /* The listener goes with the element `handle`. */
     listen: function(handle, target, type, listener, capture) {
@@ -95,6 +151,12 @@ EM_JS(int, WaitForPageToResume, (), {
   return Asyncify.handleSleep(function(wake) { Module.dom.wake = wake; });
 });
 
+EM_JS(int, MakeElement, (const char16_t* html, int htmlLength, const char* rules, int parent), {
+  return Module.dom.make(Module.dom.text(html, htmlLength), UTF8ToString(rules),
+                         parent === 0 ? document.body : Module.dom.get(parent));
+});
+EM_JS(int, TakenElement, (int handle), { return Module.dom.taken(handle) ? 1 : 0; });
+
 EM_JS(void, RemoveElement, (int handle), { Module.dom.remove(handle); });
 EM_JS(void, RemoveEveryElement, (), { if (Module.dom) Module.dom.removeAll(); });
 
@@ -105,7 +167,10 @@ EM_JS(void, PlaceElementBelow, (int handle, int above), {
   if (element.nextSibling !== sibling) element.parentNode.insertBefore(element, sibling);
 });
 
-EM_JS(void, ShowElement, (int handle), { Module.dom.get(handle).style.visibility = ""; });
+EM_JS(void, ShowElement, (int handle), {
+  const style = Module.dom.get(handle).style;
+  if (style.visibility) style.visibility = "";
+});
 EM_JS(void, FocusElement, (int handle), { Module.dom.get(handle).focus(); });
 EM_JS(int, FocusedElement, (), { return Module.dom.handleOf(document.activeElement); });
 // clang-format on
@@ -114,6 +179,11 @@ EM_JS(int, FocusedElement, (), { return Module.dom.handleOf(document.activeEleme
 
 void SetUp() { SetUpTable(); }
 int WaitForPage() { return WaitForPageToResume(); }
+int Make(const ElementMarkup& markup, int parent) {
+  return MakeElement(markup.html.data(), static_cast<int>(markup.html.size()),
+                     markup.rules.c_str(), parent);
+}
+bool Taken(int element) { return TakenElement(element) != 0; }
 void Remove(int element) { RemoveElement(element); }
 void RemoveAll() { RemoveEveryElement(); }
 void PlaceBelow(int element, int above) { PlaceElementBelow(element, above); }

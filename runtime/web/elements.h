@@ -3,6 +3,8 @@
 // The page's side (Module.dom) also carries the helpers that the other files' page code shares.
 #pragma once
 
+#include "runtime/web/markup.h"
+
 namespace runtime::web::elements {
 
 // Makes the table; the first binding of the program does.
@@ -10,6 +12,13 @@ void SetUp();
 // Gives the page back to the browser, the program's stack set aside, until the page's code calls
 // Module.dom.resume(value); gives that value. The browser runs the page's events meanwhile.
 int WaitForPage();
+
+// The element of the markup in the element `parent` (the page's body when 0): the page's own,
+// taken over as it is, where the page holds it as the markup makes it; otherwise a new one,
+// hidden, which its maker puts in its place.
+int Make(const ElementMarkup& markup, int parent);
+// The element is the page's own, taken over.
+bool Taken(int element);
 
 // Removes the element's listeners, then the element.
 void Remove(int element);

@@ -7,10 +7,10 @@
 
 #include "runtime/placement.h"
 #include "runtime/web/button.h"
-#include "runtime/web/colours.h"
 #include "runtime/web/edit_box.h"
 #include "runtime/web/elements.h"
 #include "runtime/web/program_icon.h"
+#include "runtime/web/window_markup.h"
 #include "runtime/windows_frame.h"
 
 extern "C" {
@@ -45,40 +45,14 @@ constexpr ControlMaker<ControlFactory> kControlMakers[] = {
     {Kind::Button, &MakeControlOf<Button>},
 };
 
-// The general system font at 12 pixels, as the other programs' default GUI font, with the CJK
-// fonts of the common systems behind it.
-constexpr char kFont[] =
-    "12px system-ui, 'Microsoft YaHei', 'PingFang SC', 'Noto Sans CJK SC', "
-    "'WenQuanYi Micro Hei', sans-serif";
-
 // clang-format off
-// The client area, hidden: the page's main part, headed by the title (for screen readers; the
-// browser's tab shows it), with a polite live region that announces what the program writes into
-// its boxes. The title stays the page's after the window has gone, as a closed program's last
-// window title stays in its task bar button until it goes.
-EM_JS(int, MakeBlock, (const char16_t* title, int titleLength, int width, int height,
-                       const char* colour, const char* font, int disabled), {
-  const block = document.createElement("main");
+// The client area (window_markup.h), a new one put into the page. The title stays the page's
+// after the window has gone, as a closed program's last window title stays in its task bar
+// button until it goes.
+EM_JS(void, PutBlock, (int handle, int taken, const char16_t* title, int titleLength), {
+  if (!taken) document.body.appendChild(Module.dom.get(handle));
   const titleText = Module.dom.text(title, titleLength);
-  const unseen = "position:absolute;width:1px;height:1px;margin:-1px;padding:0;border:0;" +
-                 "overflow:hidden;clip:rect(0,0,0,0);white-space:nowrap";
-  const heading = document.createElement("h1");
-  heading.style.cssText = unseen;
-  heading.textContent = titleText;
-  const announcements = document.createElement("div");
-  announcements.setAttribute("aria-live", "polite");
-  announcements.style.cssText = unseen;
-  block.append(heading, announcements);
-  block.tabIndex = -1;
-  if (disabled) block.setAttribute("inert", "");
-  block.style.cssText = "position:absolute;overflow:hidden;color:ButtonText;cursor:default;" +
-                        "user-select:none;visibility:hidden;outline:none;transform-origin:0 0;" +
-                        "width:" + width + "px;height:" + height + "px;background-color:" +
-                        UTF8ToString(colour) + ";font:" + UTF8ToString(font);
-  document.body.appendChild(block);
-  const handle = Module.dom.add(block);
-  document.title = titleText;
-  return handle;
+  if (document.title !== titleText) document.title = titleText;
 });
 
 // Puts the text into the live region, as a new line, so a text written twice is heard twice.
@@ -92,7 +66,7 @@ EM_JS(void, PlaceBlock, (int handle, int left, int top, double scale), {
   const style = Module.dom.get(handle).style;
   style.left = left + "px";
   style.top = top + "px";
-  style.transform = scale < 1 ? "scale(" + scale + ")" : "";
+  style.transform = "scale(" + scale + ")";
 });
 
 // As a data address: a page opened from disk may not take its icon from a blob. A page that
@@ -114,11 +88,11 @@ EM_JS(void, AddIcon, (int block, int size, const unsigned char* png, int length)
 // the page's context menu, which only the edit boxes have.
 EM_JS(void, ListenToPage, (int handle, Window* owner), {
   const block = Module.dom.get(handle);
-  /* The window's far edge, after every control: Tab leaves the page from there. */
+  /* The window's far edge, after every control, put there when first needed: Tab leaves the
+     page from there. */
   const after = document.createElement("span");
   after.tabIndex = -1;
   after.style.cssText = "position:absolute;width:0;height:0;overflow:hidden;outline:none";
-  block.after(after);
   Module.dom.later(handle, function() { after.remove(); });
   const ours = function(target) {
     return block.contains(target) || target === document.body ||
@@ -135,6 +109,7 @@ EM_JS(void, ListenToPage, (int handle, Window* owner), {
       event.stopPropagation();
     } else if (event.keyCode === 9 && !event.ctrlKey && !event.altKey && !event.metaKey) {
       /* The walk's end: the browser moves the focus on from the window's edge, out of the page. */
+      if (!event.shiftKey && after.previousSibling !== block) block.after(after);
       (event.shiftKey ? block : after).focus({preventScroll: true});
     } else if (event.keyCode === 9) {
       /* Only the window's rules walk the focus: Tab with Ctrl, say, walks nothing here. */
@@ -147,15 +122,18 @@ EM_JS(void, ListenToPage, (int handle, Window* owner), {
       Module.dom.call(function() { _code_extractor_window_active(owner, type === "focus" ? 1 : 0); });
     }, false);
   }
-  /* The view's size is the screen's: a window that opens centred stays in the middle of it. */
-  const place = function() {
-    const view = document.documentElement;
+  /* The view's size is the screen's: a window that opens centred stays in the middle of it. The
+     size is read once the browser has laid the page out, at first and after each change of it
+     (the block's style places it as the program does meanwhile), never in the middle of the
+     program's changes, which would make the browser lay the page out at once. */
+  const view = document.documentElement;
+  const observer = new ResizeObserver(function() {
     Module.dom.call(function() {
       _code_extractor_window_place(owner, view.clientWidth, view.clientHeight);
     });
-  };
-  place();
-  Module.dom.listen(handle, window, "resize", place, false);
+  });
+  observer.observe(view);
+  Module.dom.later(handle, function() { observer.disconnect(); });
   Module.dom.listen(handle, document, "mousedown", function(event) {
     if (event.target === block || event.target === document.body ||
         event.target === document.documentElement) {
@@ -179,13 +157,12 @@ Window::Window(const RegisteredWindow& window, Host& host, const TextCodec& code
   const WindowSettings& settings = window.settings();
   const UnitDescription& d = *window.windowUnit().description;
   // The client area is the one the Windows program has inside its frame.
-  const Size client = windows_styles::WindowsClientSize(settings, d.geometry, d.disabled);
-  const std::u16string title = codec_.FromGbk(settings.title);
+  size_ = windows_styles::WindowsClientSize(settings, d.geometry, d.disabled);
   startPosition_ = settings.startPosition;
   place_ = {d.geometry.left, d.geometry.top};
-  size_ = client;
-  block_ = MakeBlock(title.data(), static_cast<int>(title.size()), client.width, client.height,
-                     CssColour(settings.backColour).c_str(), kFont, d.disabled ? 1 : 0);
+  block_ = elements::Make(WindowMarkup(window, codec_), 0);
+  const std::u16string title = codec_.FromGbk(settings.title);
+  PutBlock(block_, elements::Taken(block_) ? 1 : 0, title.data(), static_cast<int>(title.size()));
   for (const IconPicture& picture : ProgramIcon()) {
     AddIcon(block_, picture.size, picture.png.data(), static_cast<int>(picture.png.size()));
   }
@@ -216,6 +193,13 @@ Result<NativeControl*> Window::MakeControl(const RegisteredUnit& unit, NativeCon
 void Window::Show() {
   if (block_ == 0) return;
   elements::Show(block_);
+  // A control of the page's window that the user focused before the program took it over keeps
+  // the focus: as a window deactivated with that control focused, whose activation, which
+  // follows, gives it back.
+  if (NativeControl* focused = FocusedControl()) {
+    host_.ControlFocusChanged(id_, focused->Unit(), true);
+    host_.WindowDeactivated(id_);
+  }
 }
 
 NativeControl* Window::FocusedControl() const {

@@ -52,9 +52,6 @@ class Window final : public NativeWindow {
  private:
   void RemoveFromPage();
 
-  // Pixels left on either side of a window scaled down to a narrow view.
-  static constexpr int kViewMargin = 8;
-
   Host& host_;
   const TextCodec& codec_;
   WindowId id_;
