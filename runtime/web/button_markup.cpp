@@ -19,21 +19,20 @@ std::string FlexPlace(Alignment alignment, Alignment start, Alignment end) {
 ElementMarkup ButtonMarkup(WindowId window, const RegisteredUnit& unit, const TextCodec& codec) {
   const auto& settings = unit.settings<ButtonSettings>();
   const UnitDescription& d = *unit.description;
-  const std::u16string id = ElementId(window, unit.id());
+  const std::string id = ElementId(window, unit.id());
   ElementMarkup markup;
-  markup.html = u"<button id=\"" + id + u"\" type=\"button\"" +
-                (d.disabled ? u" disabled=\"\"" : u"") +
-                (TakesFocus(d.kind) ? u"" : u" tabindex=\"-1\"") + u">" +
-                EscapeText(codec.FromGbk(settings.caption)) + u"</button>";
+  markup.html = "<button id=\"" + id + "\" type=\"button\"" + (d.disabled ? " disabled=\"\"" : "") +
+                (TakesFocus(d.kind) ? "" : " tabindex=\"-1\"") + ">" +
+                EscapeText(codec.FromGbk(settings.caption)) + "</button>";
   markup.rules = StyleRule(
-      id, ControlStyle(d.geometry) + ";display:flex;justify-content:" +
-              FlexPlace(settings.horizontalAlignment, HorizontalAlignment::Left,
-                        HorizontalAlignment::Right) +
-              ";align-items:" +
-              FlexPlace(settings.verticalAlignment, VerticalAlignment::Top,
-                        VerticalAlignment::Bottom) +
-              ";text-align:" + TextAlign(settings.horizontalAlignment, "center") +
-              ";white-space:normal;overflow-wrap:anywhere;padding:0");
+      id,
+      ControlStyle(d.geometry) + ";display:flex;justify-content:" +
+          FlexPlace(settings.horizontalAlignment, HorizontalAlignment::Left,
+                    HorizontalAlignment::Right) +
+          ";align-items:" +
+          FlexPlace(settings.verticalAlignment, VerticalAlignment::Top, VerticalAlignment::Bottom) +
+          ";text-align:" + TextAlign(settings.horizontalAlignment, "center") +
+          ";white-space:normal;overflow-wrap:anywhere;padding:0");
   return markup;
 }
 

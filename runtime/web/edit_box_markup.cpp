@@ -9,7 +9,7 @@ namespace runtime::web {
 ElementMarkup EditBoxMarkup(WindowId window, const RegisteredUnit& unit, const TextCodec& codec) {
   const auto& settings = unit.settings<EditBoxSettings>();
   const UnitDescription& d = *unit.description;
-  const std::u16string id = ElementId(window, unit.id());
+  const std::string id = ElementId(window, unit.id());
   const int maxLength =
       NativeEditBox::TypingLimit(settings, static_cast<int>(NativeEditBox::kMaxCharacters));
   const std::string limit = std::to_string(maxLength);
@@ -17,15 +17,14 @@ ElementMarkup EditBoxMarkup(WindowId window, const RegisteredUnit& unit, const T
   const bool password = settings.inputMode == InputMode::Password;
   const bool readOnly = settings.inputMode == InputMode::ReadOnly;
   ElementMarkup markup;
-  markup.html = u"<input id=\"" + id + u"\" type=\"" + (password ? u"password" : u"text") +
-                u"\"" + (readOnly ? u" readonly=\"\"" : u"") + u" value=\"" +
-                EscapeAttribute(codec.FromGbk(settings.content)) + u"\" maxlength=\"" +
-                std::u16string(limit.begin(), limit.end()) +
-                u"\" spellcheck=\"false\" autocomplete=\"off\" autocapitalize=\"off\" "
-                u"aria-label=\"" +
-                EscapeAttribute(codec.FromGbk(AccessibleName(d))) + u"\"" +
-                (d.disabled ? u" disabled=\"\"" : u"") +
-                (TakesFocus(d.kind) ? u"" : u" tabindex=\"-1\"") + u">";
+  markup.html = "<input id=\"" + id + "\" type=\"" + (password ? "password" : "text") + "\"" +
+                (readOnly ? " readonly=\"\"" : "") + " value=\"" +
+                EscapeAttribute(codec.FromGbk(settings.content)) + "\" maxlength=\"" + limit +
+                "\" spellcheck=\"false\" autocomplete=\"off\" autocapitalize=\"off\" "
+                "aria-label=\"" +
+                EscapeAttribute(codec.FromGbk(AccessibleName(d))) + "\"" +
+                (d.disabled ? " disabled=\"\"" : "") +
+                (TakesFocus(d.kind) ? "" : " tabindex=\"-1\"") + ">";
   std::string style = ControlStyle(d.geometry) + ";color:" + CssColour(settings.textColour) +
                       ";background-color:" + CssColour(settings.backColour) +
                       ";text-align:" + TextAlign(settings.horizontalAlignment, "left");

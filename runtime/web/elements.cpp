@@ -151,8 +151,8 @@ EM_JS(int, WaitForPageToResume, (), {
   return Asyncify.handleSleep(function(wake) { Module.dom.wake = wake; });
 });
 
-EM_JS(int, MakeElement, (const char16_t* html, int htmlLength, const char* rules, int parent), {
-  return Module.dom.make(Module.dom.text(html, htmlLength), UTF8ToString(rules),
+EM_JS(int, MakeElement, (const char* html, const char* rules, int parent), {
+  return Module.dom.make(UTF8ToString(html), UTF8ToString(rules),
                          parent === 0 ? document.body : Module.dom.get(parent));
 });
 EM_JS(int, TakenElement, (int handle), { return Module.dom.taken(handle) ? 1 : 0; });
@@ -180,8 +180,7 @@ EM_JS(int, FocusedElement, (), { return Module.dom.handleOf(document.activeEleme
 void SetUp() { SetUpTable(); }
 int WaitForPage() { return WaitForPageToResume(); }
 int Make(const ElementMarkup& markup, int parent) {
-  return MakeElement(markup.html.data(), static_cast<int>(markup.html.size()),
-                     markup.rules.c_str(), parent);
+  return MakeElement(markup.html.c_str(), markup.rules.c_str(), parent);
 }
 bool Taken(int element) { return TakenElement(element) != 0; }
 void Remove(int element) { RemoveElement(element); }

@@ -5,14 +5,13 @@
 namespace runtime::web {
 namespace {
 
-std::u16string Hex(std::uint32_t value) {
+std::string Hex(std::uint32_t value) {
   char text[12];
   std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(value));
-  return {text, text + 8};
+  return text;
 }
 
-// As the browser writes the text back (its serialisation), so that the page's markup reads the
-// same as the binding's.
+// The characters the HTML parser would take for markup as references.
 std::u16string Escape(std::u16string_view text, bool attribute) {
   std::u16string escaped;
   escaped.reserve(text.size());
@@ -42,14 +41,12 @@ std::u16string Escape(std::u16string_view text, bool attribute) {
 
 }  // namespace
 
-std::u16string ElementId(WindowId window) { return u"w" + Hex(window); }
+std::string ElementId(WindowId window) { return "w" + Hex(window); }
 
-std::u16string ElementId(WindowId window, UnitId unit) {
-  return ElementId(window) + u"-" + Hex(unit);
-}
+std::string ElementId(WindowId window, UnitId unit) { return ElementId(window) + "-" + Hex(unit); }
 
-std::u16string EscapeText(std::u16string_view text) { return Escape(text, false); }
-std::u16string EscapeAttribute(std::u16string_view text) { return Escape(text, true); }
+std::string EscapeText(std::u16string_view text) { return ToUtf8(Escape(text, false)); }
+std::string EscapeAttribute(std::u16string_view text) { return ToUtf8(Escape(text, true)); }
 
 std::string ControlStyle(const Geometry& g) {
   return "position:absolute;box-sizing:border-box;margin:0;font:inherit;left:" +
@@ -57,8 +54,8 @@ std::string ControlStyle(const Geometry& g) {
          "px;width:" + std::to_string(g.width) + "px;height:" + std::to_string(g.height) + "px";
 }
 
-std::string StyleRule(std::u16string_view id, const std::string& style) {
-  return "#" + ToUtf8(id) + "{" + style + "}";
+std::string StyleRule(const std::string& id, const std::string& style) {
+  return "#" + id + "{" + style + "}";
 }
 
 std::string ToUtf8(std::u16string_view text) {

@@ -14,24 +14,24 @@
 namespace runtime::web {
 
 struct ElementMarkup {
-  std::u16string html;  // one element, its children included
-  std::string rules;    // StyleRule of each of its elements that has a style
+  std::string html;   // one element, its children included (UTF-8)
+  std::string rules;  // StyleRule of each of its elements that has a style
 };
 
 // The id of a window's block; of a unit's element when `unit` is given.
-std::u16string ElementId(WindowId window);
-std::u16string ElementId(WindowId window, UnitId unit);
+std::string ElementId(WindowId window);
+std::string ElementId(WindowId window, UnitId unit);
 
-// Text as it may stand between tags, and inside an attribute's double quotes.
-std::u16string EscapeText(std::u16string_view text);
-std::u16string EscapeAttribute(std::u16string_view text);
+// Text as it may stand between tags, and inside an attribute's double quotes, in UTF-8.
+std::string EscapeText(std::u16string_view text);
+std::string EscapeAttribute(std::u16string_view text);
 
 // The declarations every control starts with: the unit's rectangle inside its parent, the
 // parent's font, no margin.
 std::string ControlStyle(const Geometry& geometry);
 
 // `selector{declarations}`, a rule of the page's style sheet.
-std::string StyleRule(std::u16string_view id, const std::string& style);
+std::string StyleRule(const std::string& id, const std::string& style);
 
 // UTF-16 as UTF-8, for the page's file.
 std::string ToUtf8(std::u16string_view text);

@@ -28,7 +28,7 @@ constexpr ControlMaker<MarkupMaker> kMarkupMakers[] = {
 
 Result<PageMarkup> WindowPageMarkup(const RegisteredWindow& window, const TextCodec& codec) {
   const ElementMarkup block = WindowMarkup(window, codec);
-  std::u16string controls;
+  std::string controls;
   std::string rules = block.rules;
   // The binding makes the controls from the last unit to the first, each put after the one
   // before: description order is the stacking order, top to bottom.
@@ -43,11 +43,11 @@ Result<PageMarkup> WindowPageMarkup(const RegisteredWindow& window, const TextCo
     controls += made->html;
     rules += made->rules;
   }
-  const std::u16string::size_type end = block.html.rfind(u"</main>");
+  const std::string::size_type end = block.html.rfind("</main>");
   PageMarkup page;
-  page.title = ToUtf8(EscapeText(codec.FromGbk(window.settings().title)));
+  page.title = EscapeText(codec.FromGbk(window.settings().title));
   page.rules = rules;
-  page.html = ToUtf8(block.html.substr(0, end)) + ToUtf8(controls) + ToUtf8(block.html.substr(end));
+  page.html = block.html.substr(0, end) + controls + block.html.substr(end);
   return page;
 }
 

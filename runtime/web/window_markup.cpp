@@ -42,20 +42,19 @@ ElementMarkup WindowMarkup(const RegisteredWindow& window, const TextCodec& code
   const UnitDescription& d = *window.windowUnit().description;
   // The client area is the one the Windows program has inside its frame.
   const Size client = windows_styles::WindowsClientSize(settings, d.geometry, d.disabled);
-  const std::u16string id = ElementId(window.id);
-  const std::u16string title = EscapeText(codec.FromGbk(settings.title));
+  const std::string id = ElementId(window.id);
   ElementMarkup markup;
-  markup.html = u"<main id=\"" + id + u"\" tabindex=\"-1\"" + (d.disabled ? u" inert=\"\"" : u"") +
-                u"><h1 id=\"" + id + u"-title\">" + title + u"</h1><div id=\"" + id +
-                u"-live\" aria-live=\"polite\"></div></main>";
-  markup.rules = StyleRule(id,
-                           "position:absolute;overflow:hidden;color:ButtonText;cursor:default;"
-                           "user-select:none;outline:none;transform-origin:0 0;width:" +
-                               Px(client.width) + ";height:" + Px(client.height) +
-                               ";background-color:" + CssColour(settings.backColour) +
-                               ";font:" + kWindowFont + ";" +
-                               PlaceStyle(settings, d.geometry, client)) +
-                 StyleRule(id + u"-title", kUnseen) + StyleRule(id + u"-live", kUnseen);
+  markup.html = "<main id=\"" + id + "\" tabindex=\"-1\"" + (d.disabled ? " inert=\"\"" : "") +
+                "><h1 id=\"" + id + "-title\">" + EscapeText(codec.FromGbk(settings.title)) +
+                "</h1><div id=\"" + id + "-live\" aria-live=\"polite\"></div></main>";
+  markup.rules =
+      StyleRule(id,
+                "position:absolute;overflow:hidden;color:ButtonText;cursor:default;"
+                "user-select:none;outline:none;transform-origin:0 0;width:" +
+                    Px(client.width) + ";height:" + Px(client.height) +
+                    ";background-color:" + CssColour(settings.backColour) + ";font:" + kWindowFont +
+                    ";" + PlaceStyle(settings, d.geometry, client)) +
+      StyleRule(id + "-title", kUnseen) + StyleRule(id + "-live", kUnseen);
   return markup;
 }
 

@@ -16,6 +16,7 @@ import { spawnSync } from "node:child_process";
 import crypto from "node:crypto";
 import http from "node:http";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { createRequire } from "node:module";
@@ -68,7 +69,13 @@ async function open(browser, file, beforeStart = null) {
 
 const WINDOW = "main:not(.message)";
 
+// The window's block once the program has it: the page shows the window as written before the
+// program runs; the program's activation puts the focus into it.
 async function clientArea(page) {
+  await page.waitForFunction((selector) => {
+    const block = document.querySelector(selector);
+    return block !== null && block.contains(document.activeElement);
+  }, {}, WINDOW);
   const handle = await page.waitForSelector(WINDOW, { visible: true });
   return handle.evaluate((block) => {
     const r = block.getBoundingClientRect();
@@ -166,6 +173,8 @@ async function checkPage(browser) {
   assert.equal(await focusedName(page), "提示");
   assert.equal(await displayBox(page), "");
   assert.deepEqual(seen.errors, []);
+  // The program took over the window the page was written with, making none of its own.
+  assert.deepEqual(seen.console.filter((m) => m.startsWith("code-extractor:")), []);
   // One file: the page asked for nothing but itself and its own data addresses. (Firefox's
   // WebDriver BiDi reports no request for a file address, the page's own included; Chromium's
   // protocol reports them all.)
@@ -174,6 +183,91 @@ async function checkPage(browser) {
   assert.deepEqual(elsewhere, []);
   if (args.browser === "chromium") assert.ok(seen.requests.includes(fileAddress(args.page)));
   await page.close();
+}
+
+// The program held back from starting until `release()` is called in the page.
+function holdProgram() {
+  let factory;
+  let release;
+  window.released = new Promise((resolve) => { release = resolve; });
+  window.release = () => release();
+  Object.defineProperty(window, "CodeExtractor", {
+    configurable: true,
+    set(made) {
+      factory = made;
+    },
+    get() {
+      return (module) => window.released.then(() => factory(module));
+    },
+  });
+}
+
+// Before the program runs, the page shows the window as the build wrote it, in its place; what
+// the user does meanwhile is not lost: a click on a button is delivered once the program runs,
+// a text typed into a box stays in it with the focus, and the program takes those same elements
+// over.
+async function checkBeforeStart(browser) {
+  const { page, seen } = await open(browser, args.page, holdProgram);
+  const block = await page.waitForSelector(WINDOW, { visible: true });
+  const area = await block.evaluate((b) => {
+    const r = b.getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  });
+  assert.deepEqual(area, { x: Math.trunc((VIEW.width - 669) / 2), y: Math.trunc((VIEW.height - 206) / 2),
+                           width: CLIENT.width, height: CLIENT.height });
+  await page.evaluate((selector) => {
+    window.written = [...document.querySelectorAll(`${selector}, ${selector} *`)];
+  }, WINDOW);
+  const [, , left, top, width, height] = BUTTONS.find((b) => b[1] === "Button11");
+  await page.mouse.click(area.x + left + width / 2, area.y + top + height / 2);
+  await page.mouse.click(area.x + 384 + 144, area.y + 72 + 40);
+  await page.keyboard.type("abc");
+  assert.equal(await displayBox(page), "", "nothing runs before the program");
+  await page.evaluate(() => window.release());
+  const texts = expectedTexts();
+  await page.waitForFunction((text) =>
+    document.querySelector("input[aria-label='提示']").value === text, {}, texts.Button11);
+  assert.equal(await focusedName(page), "输入", "the box typed into keeps the focus");
+  await page.keyboard.type("d");
+  assert.equal(await page.$eval("input[aria-label='输入']", (box) => box.value), "abcd");
+  assert.equal(await announced(page), texts.Button11);
+  const same = await page.evaluate((selector) => {
+    const now = [...document.querySelectorAll(`${selector}, ${selector} *`)];
+    return now.length === window.written.length && now.every((e, i) => e === window.written[i]);
+  }, WINDOW);
+  assert.ok(same, "the program took over the page's elements");
+  assert.deepEqual(seen.console.filter((m) => m.startsWith("code-extractor:")), []);
+  assert.deepEqual(seen.errors, []);
+  await page.close();
+}
+
+// A page whose written window differs from what the program makes (a caption, a control's
+// place): the program says so and makes its own window from its description.
+async function checkDifferentMarkup(browser) {
+  const html = fs.readFileSync(args.page, "utf8");
+  for (const [what, from, to] of [
+    ["a caption", ">作者QQ</button>", ">作者QQ!</button>"],
+    ["a place", "left:528px;top:32px", "left:520px;top:32px"],
+  ]) {
+    assert.ok(html.includes(from), `the page holds ${from}`);
+    const changed = path.join(os.tmpdir(), `code-extractor-changed-${process.pid}.html`);
+    fs.writeFileSync(changed, html.replace(from, to));
+    try {
+      const { page, seen } = await open(browser, changed);
+      const area = await clientArea(page);
+      const button = await page.$$eval(`${WINDOW} button`, (buttons) =>
+        buttons.filter((b) => b.textContent.startsWith("作者QQ")).map((b) => {
+          const r = b.getBoundingClientRect();
+          return [b.textContent, r.left, b.style.visibility];
+        }));
+      assert.deepEqual(button, [["作者QQ", area.x + 528, ""]], what);
+      assert.ok(seen.console.some((m) => m.startsWith("code-extractor:") && m.includes("differs")),
+                `${what}: ${seen.console.join("\n")}`);
+      await page.close();
+    } finally {
+      fs.rmSync(changed);
+    }
+  }
 }
 
 // The failing program's page, its start-up routine given a window that is not in its
@@ -358,6 +452,8 @@ try {
     await checkLook(browser, name);
   } else {
     await checkPage(browser);
+    await checkBeforeStart(browser);
+    await checkDifferentMarkup(browser);
     await checkFailure(browser);
     await checkCannotStart(browser);
     await checkPolicy(browser);
