@@ -11,7 +11,7 @@
 
 namespace runtime::web {
 
-struct PageMarkup {  // UTF-8
+struct PageMarkup {   // UTF-8
   std::string title;  // the page's title, as text of its title element
   std::string rules;  // style sheet rules
   std::string html;   // the block
