@@ -16,6 +16,15 @@ constexpr char kNotice[] =
     "boxes. Install a Chinese font, the package fonts-wqy-microhei or fonts-noto-cjk (on Debian "
     "and Ubuntu: sudo apt install fonts-wqy-microhei), and start the program again.";
 
+// Whether any font shows the title's script is told by one of its characters: each further
+// character that no caption has drawn yet costs font lookups, millions of instructions in all.
+QString FirstBeyondAscii(const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() > 0x7F) return QString(c);
+  }
+  return {};
+}
+
 }  // namespace
 
 bool FontsCover(const QFont& font, const QString& text) {
@@ -31,7 +40,7 @@ bool FontsCover(const QFont& font, const QString& text) {
 void CheckFontsFor(QWidget& window) {
   // The captions load the fallback fonts as they are drawn: the check finds them loaded.
   AfterFirstFrame(window, [&window] {
-    if (FontsCover(window.font(), window.windowTitle())) return;
+    if (FontsCover(window.font(), FirstBeyondAscii(window.windowTitle()))) return;
     std::fprintf(stderr, "code-extractor: %s\n", kNotice);
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("code-extractor"),
                                 QString::fromLatin1(kNotice), QMessageBox::Ok, &window);

@@ -112,8 +112,9 @@ class SoakTest(DisplayTestCase):
             comes_within(lambda: not self.input.popups(self.program.pid), MENU_WAIT)
         else:
             self.fail_with("a menu does not close")
-        wait_for(lambda: self.input.focus() == self.window, CHECK_TIMEOUT,
-                 "the keyboard focus back with the window")
+        if not comes_within(lambda: self.input.focus() == self.window, CHECK_TIMEOUT):
+            self.fail_with("the keyboard focus is not back with the window: it is with "
+                           f"{self.input.describe(self.input.focus())}")
 
     def expect_menu(self):
         """Waits a moment for a menu the last action may have opened: one that opens only after

@@ -94,6 +94,21 @@ class Input:
         focus = self.display.get_input_focus().focus
         return focus if isinstance(focus, int) else focus.id
 
+    def describe(self, window_id):
+        """A window's id with its name and class, its override-redirect flag and map state, for
+        failure messages."""
+        if window_id in (X.NONE, X.PointerRoot):
+            return {X.NONE: "None", X.PointerRoot: "PointerRoot"}[window_id]
+        try:
+            window = self.display.create_resource_object("window", window_id)
+            attributes = window.get_attributes()
+            return (f"0x{window_id:x} name={window.get_wm_name()!r} class={window.get_wm_class()!r}"
+                    f" override_redirect={attributes.override_redirect}"
+                    f" map_state={attributes.map_state}"
+                    f" parent=0x{window.query_tree().parent.id:x}")
+        except Exception as error:  # gone meanwhile
+            return f"0x{window_id:x} ({error})"
+
     def popup_places(self, pid):
         """(x, y, width, height) on the screen of each of the process's popups."""
         places = []
