@@ -1,7 +1,7 @@
 // What only the Qt binding's own widgets can show: the one-line layout of edit boxes, the pointer
 // over their bands, buttons whose captions wrap within their width, the focus mark the keyboard
-// brings, the edit boxes' menu on Shift+F10, and an input method's composition that a switch to
-// another window cuts short.
+// brings, the edit boxes' menu on Shift+F10, and an input method's composition that the focus
+// cuts short by going to another window or the other box.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -246,6 +246,83 @@ TEST_F(QtBindingTest, ACompositionCutShortBySwitchingAwayLeavesTheCaretAfterItsT
       ui->Type("X");
       EXPECT_EQ(ui->ShownUtf8(unit), "你好zhong wenX");
     }
+  }
+}
+
+// How a composition ends when the focus moves away from the box before it is committed, and
+// where the focus goes.
+struct CompositionCutShort {
+  const char* name;
+  // The input method commits what it shows as the focus leaves, as the toolkit asks of it then
+  // (one shows the spelling, "zhong wen"; another the first candidate, 中文); or it drops it.
+  bool committed;
+  bool toAnotherWindow;  // else the other box in the window takes the focus
+};
+
+// Composes "zhong wen" after 你好 in `box`, moves the focus to `other` (or another window), comes
+// back, presses End and types X.
+void CutACompositionShort(QLineEdit& box, QLineEdit& other, const CompositionCutShort& how,
+                          driver::Driver& ui) {
+  const QString composed = QString::fromUtf8("zhong wen");
+  box.setFocus(Qt::MouseFocusReason);
+  ui.ProcessEvents();
+  QInputMethodEvent typed;
+  typed.setCommitString(QString::fromUtf8("你好"));
+  QCoreApplication::sendEvent(&box, &typed);
+  QInputMethodEvent composing(composed, {});
+  QCoreApplication::sendEvent(&box, &composing);
+  if (how.committed) {
+    QInputMethodEvent committing;
+    committing.setCommitString(composed);
+    QCoreApplication::sendEvent(&box, &committing);
+  }
+  QWidget away;
+  if (how.toAnotherWindow) {
+    away.setGeometry(0, 0, 50, 50);
+    away.show();
+    QApplication::setActiveWindow(&away);
+    ui.ProcessEvents();
+    QApplication::setActiveWindow(box.window());
+  } else {
+    other.setFocus(Qt::MouseFocusReason);
+    ui.ProcessEvents();
+    box.setFocus(Qt::MouseFocusReason);
+  }
+  ui.ProcessEvents();
+  QTest::keyClick(&box, Qt::Key_End);
+  QTest::keyClicks(&box, QStringLiteral("X"));
+}
+
+// Whatever the input method does with a composition the focus cuts short, the box ends as the
+// toolkit's plain line edit does.
+TEST_F(QtBindingTest, ACompositionCutShortEndsAsInThePlainLineEdit) {
+  const CompositionCutShort cases[] = {
+      {"committed, the other box clicked", true, false},
+      {"committed, another window activated", true, true},
+      {"dropped, the other box clicked", false, false},
+      {"dropped, another window activated", false, true},
+  };
+  for (const CompositionCutShort& how : cases) {
+    SCOPED_TRACE(how.name);
+    EditBox* ours = control<EditBox>(app::kEditBox2);
+    ours->clear();
+    CutACompositionShort(*ours, *control<EditBox>(app::kEditBox1), how, *ui);
+
+    QWidget plainWindow;
+    plainWindow.setGeometry(100, 100, 300, 50);
+    auto* plain = new QLineEdit(&plainWindow);
+    auto* plainOther = new QLineEdit(&plainWindow);
+    plainOther->move(150, 0);
+    plainWindow.show();
+    QApplication::setActiveWindow(&plainWindow);
+    ui->ProcessEvents();
+    CutACompositionShort(*plain, *plainOther, how, *ui);
+
+    EXPECT_EQ(ours->text().toStdString(), plain->text().toStdString());
+    EXPECT_EQ(ours->cursorPosition(), plain->cursorPosition());
+    EXPECT_EQ(ours->hasSelectedText(), plain->hasSelectedText());
+    QApplication::setActiveWindow(native->Widget());
+    ui->ProcessEvents();
   }
 }
 
