@@ -47,6 +47,9 @@ class WebZip(unittest.TestCase):
         # The page alone carries its runtime's notice too, as a comment, for where it is put
         # without its zip.
         page = self.contents[PAGE].decode("utf-8")
+        # The notices follow the character set's declaration, which a browser looks for only in
+        # the page's first 1024 bytes (a server that names none leaves the page to it).
+        self.assertIn(b'<meta charset="utf-8">', self.contents[PAGE][:1024])
         comment = re.search(r"<!--(.*?)-->", page, re.S)
         self.assertIsNotNone(comment)
         for part in ("The Emscripten Authors", "Permission is hereby granted", "musl"):
