@@ -353,6 +353,7 @@ async function checkCannotStart(browser) {
   assert.equal(await line.evaluate((l) => l.dataset.status), "4294967295");
   assert.match(await line.evaluate((l) => l.innerText), /cannot start[^]*refused by the page's policy/);
   assert.ok(seen.console.some((m) => m.includes("refused by the page's policy")));
+  assert.equal(await page.$(WINDOW), null, "the window written into the page goes");
   await page.close();
   if (args.browser !== "chromium") return;
   const off = await browser.newPage();
@@ -362,6 +363,8 @@ async function checkCannotStart(browser) {
   assert.match(text, /needs JavaScript/);
   const shown = await off.evaluate(() => document.body.innerText);
   assert.match(shown, /needs JavaScript/, "the message is shown");
+  assert.equal(await off.$eval(WINDOW, (block) => getComputedStyle(block).display), "none",
+               "the window written into the page, dead without scripts, is not shown");
   await off.close();
 }
 
