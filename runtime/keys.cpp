@@ -20,7 +20,8 @@ bool KindWantsKey(const FocusedControl& control, const KeyPress& key) {
 }  // namespace
 
 KeyPress KeyOfVirtualKey(unsigned code, Modifiers modifiers) {
-  constexpr unsigned kTab = 0x09, kReturn = 0x0D, kEscape = 0x1B, kF1 = 0x70, kF10 = 0x79;
+  constexpr unsigned kTab = 0x09, kReturn = 0x0D, kEscape = 0x1B;
+  constexpr unsigned kF1 = 0x70, kF4 = 0x73, kF10 = 0x79;
   constexpr unsigned kNumpad0 = 0x60, kNumpad9 = 0x69;
   KeyPress key;
   key.modifiers = modifiers;
@@ -32,6 +33,8 @@ KeyPress KeyOfVirtualKey(unsigned code, Modifiers modifiers) {
     key.code = KeyCode::Escape;
   } else if (code == kF1) {
     key.code = KeyCode::F1;
+  } else if (code == kF4) {
+    key.code = KeyCode::F4;
   } else if (code == kF10) {
     key.code = KeyCode::F10;
   } else if (code >= '0' && code <= '9') {
@@ -88,6 +91,9 @@ KeyDecision RouteKey(const KeyPress& pressed, const WindowKeySettings& window,
       return {};
     case KeyCode::F1:
       // No help system: F1 goes on to the control whatever F1OpensHelp says.
+      return {};
+    case KeyCode::F4:
+      if (mods.alt && !mods.ctrl && window.altF4Closes) return {KeyOutcome::Close};
       return {};
     case KeyCode::F10:
       // Shift+F10 is the keyboard's right-click, used up even where no menu opens: left to the

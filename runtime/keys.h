@@ -10,7 +10,7 @@
 
 namespace runtime {
 
-enum class KeyCode { Tab, Enter, Escape, F1, F10, Character, KeypadDigit, Other };
+enum class KeyCode { Tab, Enter, Escape, F1, F4, F10, Character, KeypadDigit, Other };
 
 struct Modifiers {
   bool ctrl = false;
@@ -48,6 +48,8 @@ struct WindowKeySettings {
   bool f1OpensHelp = false;
   // Enter clicks whichever enabled button has the focus, default or not (a web page's rule).
   bool enterClicksFocusedButton = false;
+  // Alt+F4 (without Ctrl) closes the window, as a Windows window does of itself.
+  bool altF4Closes = true;
 };
 
 // What the surroundings of a window expect of its keys beyond the window's own settings: the
@@ -56,6 +58,10 @@ struct WindowKeySettings {
 struct KeyConventions {
   bool enterClicksFocusedButton = false;
   bool tabLeavesAtEnds = false;
+  // The window system closes a window on Alt+F4 by itself (Windows does): the rules leave the key
+  // to it. Elsewhere the rules close the window; where a window manager or a browser binds the
+  // key, it never reaches the window.
+  bool systemClosesOnAltF4 = false;
 };
 
 // ContextMenu: the focused control opens its context menu, if it has one.

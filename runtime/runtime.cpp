@@ -167,7 +167,7 @@ bool Runtime::HandleKey(WindowId window, const KeyPress& key) {
   const KeyDecision decision =
       RouteKey(key,
                {settings.escapeCloses, settings.enterMovesFocus, settings.f1OpensHelp,
-                conventions.enterClicksFocusedButton},
+                conventions.enterClicksFocusedButton, !conventions.systemClosesOnAltF4},
                focused, buttons);
   switch (decision.outcome) {
     case KeyOutcome::PassOn:

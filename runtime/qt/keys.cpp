@@ -19,6 +19,8 @@ KeyPress TranslateKey(const QKeyEvent& event) {
     key.code = KeyCode::Escape;
   } else if (code == Qt::Key_F1) {
     key.code = KeyCode::F1;
+  } else if (code == Qt::Key_F4) {
+    key.code = KeyCode::F4;
   } else if (code == Qt::Key_F10) {
     key.code = KeyCode::F10;
   } else if (code >= Qt::Key_0 && code <= Qt::Key_9) {
@@ -29,12 +31,6 @@ KeyPress TranslateKey(const QKeyEvent& event) {
     key.character = static_cast<char32_t>('a' + (code - Qt::Key_A));
   }
   return key;
-}
-
-bool IsCloseKey(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers mods = event.modifiers();
-  return event.key() == Qt::Key_F4 && mods.testFlag(Qt::AltModifier) &&
-         !mods.testFlag(Qt::ControlModifier);
 }
 
 }  // namespace runtime::qt

@@ -116,10 +116,7 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool WindowWidget::HandleKey(const QKeyEvent& key) {
-  if (host_.HandleKey(window_, TranslateKey(key))) return true;
-  if (!IsCloseKey(key)) return false;
-  close();
-  return true;
+  return host_.HandleKey(window_, TranslateKey(key));
 }
 
 void WindowWidget::changeEvent(QEvent* event) {

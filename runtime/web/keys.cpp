@@ -3,7 +3,6 @@
 namespace runtime::web {
 namespace {
 
-constexpr int kF4 = 0x73;
 constexpr int kF10 = 0x79;
 
 }  // namespace
@@ -19,7 +18,5 @@ KeyPress TranslateKey(const PageKey& page) {
   }
   return KeyOfVirtualKey(static_cast<unsigned>(page.keyCode), modifiers);
 }
-
-bool IsCloseKey(const PageKey& key) { return key.keyCode == kF4 && key.alt && !key.ctrl; }
 
 }  // namespace runtime::web

@@ -15,8 +15,4 @@ struct PageKey {
 
 KeyPress TranslateKey(const PageKey& key);
 
-// Alt+F4 (without Ctrl): the close request that a Windows window makes of it by itself. Where
-// the browser or the desktop binds it, as they mostly do, the key never reaches the page.
-bool IsCloseKey(const PageKey& key);
-
 }  // namespace runtime::web

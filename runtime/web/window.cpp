@@ -215,12 +215,7 @@ void Window::RequestClose() {
   if (block_ != 0) PostClose(block_, this);
 }
 
-bool Window::KeyPressed(const PageKey& key) {
-  if (host_.HandleKey(id_, TranslateKey(key))) return true;
-  if (!IsCloseKey(key)) return false;
-  RequestClose();
-  return true;
-}
+bool Window::KeyPressed(const PageKey& key) { return host_.HandleKey(id_, TranslateKey(key)); }
 
 void Window::Place(int viewWidth, int viewHeight) {
   // A view narrower than the window (a phone's) shows it whole, scaled down to the view's width.

@@ -10,6 +10,8 @@ namespace runtime::win32 {
 class Win32Binding : public Binding {
  public:
   void EnterProgramFolder() override;
+  // The system's own window procedure closes a window on Alt+F4.
+  KeyConventions Conventions() const override { return {.systemClosesOnAltF4 = true}; }
   Result<std::unique_ptr<NativeWindow>> MakeWindow(const RegisteredWindow& window,
                                                    Host& host) override;
   Result<int> RunMessageLoop() override;

@@ -373,6 +373,21 @@ TEST_F(RuntimeTest, APagesConventionsClickTheFocusedButtonOnEnterAndLetTabLeaveA
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Clicked"), 1);
 }
 
+// Alt+F4 closes through the rules, unless the window system closes the window on it itself.
+TEST_F(RuntimeTest, AltF4ClosesUnlessTheWindowSystemDoes) {
+  const runtime::KeyPress altF4{runtime::KeyCode::F4, 0, {.alt = true}};
+  for (const bool systemCloses : {false, true}) {
+    SCOPED_TRACE(systemCloses ? "the system closes" : "the rules close");
+    g_calls.clear();
+    binding.conventions = {.systemClosesOnAltF4 = systemCloses};
+    runtime::Runtime rt(binding, kDescription);
+    rt.InitRuntime();
+    rt.LoadStartupWindow(0x52000001);
+    EXPECT_EQ(rt.HandleKey(0x52000001, altF4), !systemCloses);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "RequestClose"), systemCloses ? 0 : 1);
+  }
+}
+
 // A box and a button that both take the focus; the box comes first in the walk. Their focus
 // events have routines.
 constexpr UnitId kFocusButton = 0x16000003;
