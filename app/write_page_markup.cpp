@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   const runtime::web::TextCodec codec;
   runtime::Result<runtime::Registry> registry = runtime::Registry::Read(app::MainDescription());
   const runtime::RegisteredWindow* window = registry ? registry->window(app::kMainWindow) : nullptr;
-  if (!codec.Ok()) {
+  if (!codec.Ready()) {
     std::fprintf(stderr, "write_page_markup: no GBK decoder; the page gets no window markup\n");
   } else if (window == nullptr) {
     std::fprintf(stderr, "write_page_markup: the main window is not in the description\n");

@@ -190,10 +190,10 @@ void EditBox::PasteFrom(QClipboard::Mode mode) {
   if (isReadOnly()) return;
   const qsizetype staying = text().size() - selectionLength();
   const auto room = static_cast<std::size_t>(std::max<qsizetype>(kLineLimit - staying, 0));
-  const PasteSource::Result pasted = pasteSource_.Read(mode, room);
+  const TextTransfer pasted = pasteSource_.Read(mode, room);
   // Only a paste that brings text replaces anything: nothing to paste, too much, or an owner
   // that does not give all of it leaves the text and the selection as they were.
-  if (pasted.outcome != PasteSource::Outcome::Text || pasted.text.isEmpty()) {
+  if (pasted.outcome != TransferOutcome::Text || pasted.text.isEmpty()) {
     QApplication::beep();
     return;
   }

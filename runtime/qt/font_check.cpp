@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QWidget>
-#include <cstdio>
 
+#include "runtime/failure.h"
 #include "runtime/qt/after_first_frame.h"
 
 namespace runtime::qt {
@@ -41,7 +41,7 @@ void CheckFontsFor(QWidget& window) {
   // The captions load the fallback fonts as they are drawn: the check finds them loaded.
   AfterFirstFrame(window, [&window] {
     if (FontsCover(window.font(), FirstBeyondAscii(window.windowTitle()))) return;
-    std::fprintf(stderr, "code-extractor: %s\n", kNotice);
+    WriteFailureLine(kNotice);
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("code-extractor"),
                                 QString::fromLatin1(kNotice), QMessageBox::Ok, &window);
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -71,7 +71,7 @@ LegacyTitle EncodeLegacyTitle(const QString& title) {
     std::string utf8;
     AppendUtf8(point, utf8);
     std::string gb;
-    if (point >= 0x100 && toGbk.Ok()) {
+    if (point >= 0x100 && toGbk.Ready()) {
       toGbk.Start();
       char* in = utf8.data();
       std::size_t left = utf8.size();

@@ -19,20 +19,21 @@ bool PasteSource::OwnedElsewhereOnX(QClipboard::Mode mode) {
   return mode == QClipboard::Selection ? !clipboard->ownsSelection() : !clipboard->ownsClipboard();
 }
 
-PasteSource::Result PasteSource::Read(QClipboard::Mode mode, std::size_t room) {
+TextTransfer PasteSource::Read(QClipboard::Mode mode, std::size_t room) {
   if (OwnedElsewhereOnX(mode)) {
     // A character takes at most three bytes of UTF-8 per unit of the box's length.
     const std::size_t maxBytes = std::min<std::size_t>(room, SIZE_MAX / 4) * 3;
-    Result result = reader_.Read(SelectionOf(mode), maxBytes, kWait);
-    if (result.outcome == Outcome::Text && static_cast<std::size_t>(result.text.size()) > room) {
-      return {Outcome::TooLong, {}};
+    TextTransfer result = reader_.Read(SelectionOf(mode), maxBytes, kWait);
+    if (result.outcome == TransferOutcome::Text &&
+        static_cast<std::size_t>(result.text.size()) > room) {
+      return {TransferOutcome::TooLong, {}};
     }
     return result;
   }
   QString text = QGuiApplication::clipboard()->text(mode);
-  if (static_cast<std::size_t>(text.size()) > room) return {Outcome::TooLong, {}};
+  if (static_cast<std::size_t>(text.size()) > room) return {TransferOutcome::TooLong, {}};
   if (text.isEmpty()) return {};
-  return {Outcome::Text, std::move(text)};
+  return {TransferOutcome::Text, std::move(text)};
 }
 
 bool PasteSource::MayHaveText(QClipboard::Mode mode) {

@@ -13,15 +13,12 @@ namespace runtime::qt {
 
 class PasteSource {
  public:
-  using Result = XSelectionReader::Result;
-  using Outcome = XSelectionReader::Outcome;
-
   // The longest another program's owner of the clipboard is waited for, all requests together.
   static constexpr std::chrono::milliseconds kWait{1000};
 
   // The clipboard's text (mode Selection: the primary selection's) if it has at most `room`
   // characters; TooLong, nothing taken, when it has more.
-  Result Read(QClipboard::Mode mode, std::size_t room);
+  TextTransfer Read(QClipboard::Mode mode, std::size_t room);
   // Whether there may be text to paste, without asking another program for it.
   bool MayHaveText(QClipboard::Mode mode);
 

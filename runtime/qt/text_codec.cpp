@@ -27,13 +27,19 @@ char16_t ThreeByteUtf8(const char* sequence, std::size_t length) {
 
 }  // namespace
 
-IconvConverter::IconvConverter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+IconvConverter::IconvConverter(const char* to, const char* from)
+    : to_(to), from_(from), cd_(iconv_open(to, from)) {}
 
 IconvConverter::~IconvConverter() {
-  if (Ok()) iconv_close(cd_);
+  if (Opened()) iconv_close(cd_);
 }
 
-bool IconvConverter::Ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+bool IconvConverter::Opened() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+Result<void> IconvConverter::Ready() const {
+  if (!Opened()) return Failure{std::string("the C library converts no ") + from_ + " to " + to_};
+  return {};
+}
 
 void IconvConverter::Start() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
 
@@ -53,7 +59,9 @@ TextCodec::TextCodec() : fromGbk_("UTF-8", "GBK"), toGbk_("GBK", "UTF-8") {}
 QString TextCodec::FromGbk(std::string_view gbk) {
   IconvConverter& converter = fromGbk_;
   converter.Start();
-  if (!converter.Ok()) return QString::fromLatin1(gbk.data(), static_cast<qsizetype>(gbk.size()));
+  if (!converter.Ready()) {
+    return QString::fromLatin1(gbk.data(), static_cast<qsizetype>(gbk.size()));
+  }
   std::vector<char> input(gbk.begin(), gbk.end());
   char* in = input.data();
   std::size_t left = input.size();
@@ -85,7 +93,9 @@ std::string TextCodec::ToGbk(const QString& text) {
   converter.Start();
   std::string gbk;
   const QByteArray utf8 = text.toUtf8();
-  if (!converter.Ok()) return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  if (!converter.Ready()) {
+    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  }
   std::vector<char> input(utf8.begin(), utf8.end());
   char* in = input.data();
   std::size_t left = input.size();

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/result.h"
+
 namespace runtime::qt {
 
 // One direction of conversion, opened once: opening looks the codec up in the system's
@@ -18,7 +20,8 @@ class IconvConverter {
   IconvConverter(const IconvConverter&) = delete;
   IconvConverter& operator=(const IconvConverter&) = delete;
 
-  bool Ok() const;
+  // A failure when the C library has no such conversion; Run then converts nothing.
+  Result<void> Ready() const;
   // Back to the initial state, as a new text starts.
   void Start();
   // Converts as much as it can; stops at the first byte that cannot be converted, leaving
@@ -26,6 +29,10 @@ class IconvConverter {
   void Run(char*& in, std::size_t& inLeft, std::string& out);
 
  private:
+  bool Opened() const;
+
+  const char* to_;
+  const char* from_;
   iconv_t cd_;
 };
 

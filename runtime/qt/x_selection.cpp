@@ -124,8 +124,8 @@ bool XSelectionReader::HasOwner(XSelection selection) {
   return owner && owner->owner != XCB_NONE;
 }
 
-XSelectionReader::Result XSelectionReader::Read(XSelection selection, std::size_t maxBytes,
-                                                std::chrono::milliseconds bound) {
+TextTransfer XSelectionReader::Read(XSelection selection, std::size_t maxBytes,
+                                    std::chrono::milliseconds bound) {
   const Clock::time_point deadline = Clock::now() + bound;
   if (!HasOwner(selection)) return {};
   // A window of its own for each reading: one given up on leaves nothing behind for a late owner
@@ -134,19 +134,19 @@ XSelectionReader::Result XSelectionReader::Read(XSelection selection, std::size_
   const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, root_, 0, 0, 1, 1, 0,
                     XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
-  Result result;
+  TextTransfer result;
   for (const std::uint32_t target : {text_.utf8, text_.string}) {
     result = Convert(window, SelectionAtom(selection), target, maxBytes, deadline);
-    if (result.outcome != Outcome::None) break;
+    if (result.outcome != TransferOutcome::None) break;
   }
   xcb_destroy_window(connection_, window);
   xcb_flush(connection_);
   return result;
 }
 
-XSelectionReader::Result XSelectionReader::Convert(std::uint32_t requestor, std::uint32_t selection,
-                                                   std::uint32_t target, std::size_t maxBytes,
-                                                   Clock::time_point deadline) {
+TextTransfer XSelectionReader::Convert(std::uint32_t requestor, std::uint32_t selection,
+                                       std::uint32_t target, std::size_t maxBytes,
+                                       Clock::time_point deadline) {
   const std::uint32_t property = property_;
   xcb_convert_selection(connection_, requestor, selection, target, property, XCB_CURRENT_TIME);
   xcb_flush(connection_);
@@ -161,33 +161,34 @@ XSelectionReader::Result XSelectionReader::Convert(std::uint32_t requestor, std:
                (notify->property == property || notify->property == XCB_NONE);
       },
       deadline));
-  if (!notified) return {Outcome::NoAnswer, {}};
+  if (!notified) return {TransferOutcome::NoAnswer, {}};
   if (reinterpret_cast<xcb_selection_notify_event_t*>(notified.get())->property == XCB_NONE) {
     return {};  // the owner has no text of this kind
   }
 
   const Reply<xcb_get_property_reply_t> value =
       TakeProperty(connection_, requestor, property, maxBytes);
-  if (!value) return {Outcome::NoAnswer, {}};
+  if (!value) return {TransferOutcome::NoAnswer, {}};
   const AnswerKind kind = ClassifyAnswer(value->type, value->format, text_);
   if (kind == AnswerKind::Incremental) {
     // The first value is the least the whole will take.
-    if (ValueLength(*value) < 4) return {Outcome::Broken, {}};
+    if (ValueLength(*value) < 4) return {TransferOutcome::Broken, {}};
     std::uint32_t least = 0;
     std::memcpy(&least, ValueBytes(*value), sizeof least);
-    if (least > maxBytes) return {Outcome::TooLong, {}};
+    if (least > maxBytes) return {TransferOutcome::TooLong, {}};
     xcb_flush(connection_);  // the deletion asks for the first piece
     return TakePieces(requestor, maxBytes, deadline);
   }
   if (!IsText(kind)) return {};  // nothing written, or not text: no text of this kind
-  if (ValueLength(*value) > maxBytes || value->bytes_after > 0) return {Outcome::TooLong, {}};
+  if (ValueLength(*value) > maxBytes || value->bytes_after > 0)
+    return {TransferOutcome::TooLong, {}};
   const std::string bytes(ValueBytes(*value), ValueLength(*value));
   if (bytes.empty()) return {};
-  return {Outcome::Text, DecodeAnswer(kind, bytes)};
+  return {TransferOutcome::Text, DecodeAnswer(kind, bytes)};
 }
 
-XSelectionReader::Result XSelectionReader::TakePieces(std::uint32_t requestor, std::size_t maxBytes,
-                                                      Clock::time_point deadline) {
+TextTransfer XSelectionReader::TakePieces(std::uint32_t requestor, std::size_t maxBytes,
+                                          Clock::time_point deadline) {
   const std::uint32_t property = property_;
   std::string bytes;
   AnswerKind kind = AnswerKind::Missing;  // that of the first piece; every other's the same
@@ -202,25 +203,26 @@ XSelectionReader::Result XSelectionReader::TakePieces(std::uint32_t requestor, s
                  change->atom == property && change->state == XCB_PROPERTY_NEW_VALUE;
         },
         deadline));
-    if (!changed) return {Outcome::NoAnswer, {}};
+    if (!changed) return {TransferOutcome::NoAnswer, {}};
     const Reply<xcb_get_property_reply_t> piece =
         TakeProperty(connection_, requestor, property, maxBytes);
     xcb_flush(connection_);
-    if (!piece) return {Outcome::NoAnswer, {}};
+    if (!piece) return {TransferOutcome::NoAnswer, {}};
     const AnswerKind pieceKind = ClassifyAnswer(piece->type, piece->format, text_);
     // Written and deleted again before it was read: the piece still to come is the one.
     if (pieceKind == AnswerKind::Missing) continue;
     const std::size_t length = ValueLength(*piece);
     if (length == 0 && pieceKind != AnswerKind::Incremental) break;  // the end
     if (!IsText(pieceKind) || (kind != AnswerKind::Missing && pieceKind != kind)) {
-      return {Outcome::Broken, {}};
+      return {TransferOutcome::Broken, {}};
     }
     kind = pieceKind;
-    if (bytes.size() + length > maxBytes || piece->bytes_after > 0) return {Outcome::TooLong, {}};
+    if (bytes.size() + length > maxBytes || piece->bytes_after > 0)
+      return {TransferOutcome::TooLong, {}};
     bytes.append(ValueBytes(*piece), length);
   }
   if (bytes.empty()) return {};
-  return {Outcome::Text, DecodeAnswer(kind, bytes)};
+  return {TransferOutcome::Text, DecodeAnswer(kind, bytes)};
 }
 
 }  // namespace runtime::qt

@@ -32,20 +32,23 @@ enum class AnswerKind {
 };
 AnswerKind ClassifyAnswer(std::uint32_t type, std::uint8_t format, const TextAtoms& atoms);
 
+// How a transfer of text from the selection's owner (or the toolkit's clipboard) ended.
+enum class TransferOutcome {
+  Text,      // the owner gave its text
+  None,      // no owner, or none that gives text
+  TooLong,   // the owner's text is longer than asked for: not taken
+  NoAnswer,  // the owner did not give it all within the bound
+  Broken,    // the owner's pieces do not make one text: none of it taken
+};
+
+// A transfer's outcome and, for Text, the text taken.
+struct TextTransfer {
+  TransferOutcome outcome = TransferOutcome::None;
+  QString text;
+};
+
 class XSelectionReader {
  public:
-  enum class Outcome {
-    Text,      // the owner gave its text
-    None,      // no owner, or none that gives text
-    TooLong,   // the owner's text is longer than asked for: not taken
-    NoAnswer,  // the owner did not give it all within the bound
-    Broken,    // the owner's pieces do not make one text: none of it taken
-  };
-  struct Result {
-    Outcome outcome = Outcome::None;
-    QString text;
-  };
-
   XSelectionReader() = default;
   ~XSelectionReader();
   XSelectionReader(const XSelectionReader&) = delete;
@@ -55,7 +58,7 @@ class XSelectionReader {
   bool HasOwner(XSelection selection);
   // The owner's text, decoded as the kind it says it is (UTF-8 or Latin-1), if it gives all of
   // it within `bound` in no more than `maxBytes` bytes; None for an empty text.
-  Result Read(XSelection selection, std::size_t maxBytes, std::chrono::milliseconds bound);
+  TextTransfer Read(XSelection selection, std::size_t maxBytes, std::chrono::milliseconds bound);
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -65,10 +68,11 @@ class XSelectionReader {
   void Disconnect();
   std::uint32_t SelectionAtom(XSelection selection) const;
   // One conversion to `target` into a window of `requestor`'s.
-  Result Convert(std::uint32_t requestor, std::uint32_t selection, std::uint32_t target,
-                 std::size_t maxBytes, Clock::time_point deadline);
+  TextTransfer Convert(std::uint32_t requestor, std::uint32_t selection, std::uint32_t target,
+                       std::size_t maxBytes, Clock::time_point deadline);
   // The pieces of an incremental transfer, each decoded as the same kind.
-  Result TakePieces(std::uint32_t requestor, std::size_t maxBytes, Clock::time_point deadline);
+  TextTransfer TakePieces(std::uint32_t requestor, std::size_t maxBytes,
+                          Clock::time_point deadline);
 
   xcb_connection_t* connection_ = nullptr;
   std::uint32_t root_ = 0;

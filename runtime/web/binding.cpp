@@ -43,7 +43,7 @@ void WebBinding::EnterProgramFolder() {}
 
 Result<std::unique_ptr<NativeWindow>> WebBinding::MakeWindow(const RegisteredWindow& window,
                                                              Host& host) {
-  if (!codec_.Ok()) return Failure{"the browser has no GBK decoder"};
+  RUNTIME_RETURN_IF_FAILED(codec_.Ready());
   return std::unique_ptr<NativeWindow>(std::make_unique<Window>(window, host, codec_));
 }
 

@@ -56,6 +56,11 @@ bool IsTrail(unsigned char byte) { return byte >= kFirstTrail && byte <= kLastTr
 
 TextCodec::TextCodec() : ok_(MakeGbkDecoder() != 0) {}
 
+Result<void> TextCodec::Ready() const {
+  if (!ok_) return Failure{"the browser has no GBK decoder"};
+  return {};
+}
+
 std::u16string TextCodec::FromGbk(std::string_view gbk) const {
   std::u16string text;
   if (!ok_) {

@@ -11,14 +11,16 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/result.h"
+
 namespace runtime::web {
 
 class TextCodec {
  public:
   TextCodec();
 
-  // False when the browser has no GBK decoder; every text then shows as replacements.
-  bool Ok() const { return ok_; }
+  // A failure when the browser has no GBK decoder; every text then shows as replacements.
+  Result<void> Ready() const;
   // Bytes that are no GBK character show as U+FFFD.
   std::u16string FromGbk(std::string_view gbk) const;
   // Characters without a GBK form become "?", one for each character. The first call makes the

@@ -184,7 +184,7 @@ Result<NativeControl*> Window::MakeControl(const RegisteredUnit& unit, NativeCon
       parent != nullptr ? dynamic_cast<const Control&>(*parent).Element() : block_;
   Result<std::unique_ptr<Control>> made =
       MakeControlOfKind<ControlFactory>(kControlMakers, unit.kind(), *this, unit, parentElement);
-  if (!made) return Failure{made.message()};
+  RUNTIME_RETURN_IF_FAILED(made);
   Control* control = made->get();
   controls_[unit.id()] = std::move(*made);
   return control;

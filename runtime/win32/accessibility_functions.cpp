@@ -1,6 +1,7 @@
 #include "runtime/win32/accessibility_functions.h"
 
 #include <string>
+#include <utility>
 
 namespace runtime::win32 {
 namespace {
@@ -27,23 +28,26 @@ bool Find(HMODULE library, const char* name, Function& function) {
 
 }  // namespace
 
-std::shared_ptr<const AccessibilityFunctions> AccessibilityFunctions::Load() {
+Result<std::shared_ptr<const AccessibilityFunctions>> AccessibilityFunctions::Load() {
   std::shared_ptr<AccessibilityFunctions> functions(new AccessibilityFunctions);
   auto& [ole, automation, accessibility] = functions->libraries_;
   ole = LoadSystemLibrary(L"ole32.dll");
   automation = LoadSystemLibrary(L"oleaut32.dll");
   accessibility = LoadSystemLibrary(L"oleacc.dll");
   AccessibilityFunctions& f = *functions;
-  const bool found =
-      Find(ole, "CoInitializeEx", f.coInitializeEx) &&
-      Find(ole, "CoUninitialize", f.coUninitialize) &&
-      Find(accessibility, "CreateStdAccessibleObject", f.createStdAccessibleObject) &&
-      Find(accessibility, "LresultFromObject", f.lresultFromObject) &&
-      Find(automation, "SysAllocStringLen", f.sysAllocStringLen) &&
-      Find(automation, "SysFreeString", f.sysFreeString) &&
-      Find(automation, "VariantChangeType", f.variantChangeType);
-  if (!found) return nullptr;
-  return functions;
+  const char* missing = nullptr;  // the first function not found; none is looked up after it
+  const auto find = [&missing](HMODULE library, const char* name, auto& function) {
+    if (missing == nullptr && !Find(library, name, function)) missing = name;
+  };
+  find(ole, "CoInitializeEx", f.coInitializeEx);
+  find(ole, "CoUninitialize", f.coUninitialize);
+  find(accessibility, "CreateStdAccessibleObject", f.createStdAccessibleObject);
+  find(accessibility, "LresultFromObject", f.lresultFromObject);
+  find(automation, "SysAllocStringLen", f.sysAllocStringLen);
+  find(automation, "SysFreeString", f.sysFreeString);
+  find(automation, "VariantChangeType", f.variantChangeType);
+  if (missing != nullptr) return Failure{std::string("the system has no ") + missing};
+  return std::shared_ptr<const AccessibilityFunctions>(std::move(functions));
 }
 
 AccessibilityFunctions::~AccessibilityFunctions() {

@@ -11,12 +11,15 @@
 #include <array>
 #include <memory>
 
+#include "runtime/result.h"
+
 namespace runtime::win32 {
 
 class AccessibilityFunctions {
  public:
-  // Loads the libraries from the system folder; null when a library or function is missing.
-  static std::shared_ptr<const AccessibilityFunctions> Load();
+  // Loads the libraries from the system folder; a failure naming the first function missing
+  // (its library's absence included).
+  static Result<std::shared_ptr<const AccessibilityFunctions>> Load();
   // Lets go of the libraries: whoever calls these functions holds this object.
   ~AccessibilityFunctions();
   AccessibilityFunctions(const AccessibilityFunctions&) = delete;

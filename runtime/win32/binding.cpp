@@ -58,9 +58,7 @@ Result<std::unique_ptr<NativeWindow>> Win32Binding::MakeWindow(const RegisteredW
   const Point origin =
       WindowOrigin(settings.startPosition, {d.geometry.left, d.geometry.top}, monitor, outerSize);
   const RECT outer{origin.x, origin.y, origin.x + outerSize.width, origin.y + outerSize.height};
-  if (Result<void> created = window->Create(FromGbk(settings.title), style, outer); !created) {
-    return Failure{created.message()};
-  }
+  RUNTIME_RETURN_IF_FAILED(window->Create(FromGbk(settings.title), style, outer));
   window->SetIcons(LoadProgramIcon(32), LoadProgramIcon(16));
   return std::unique_ptr<NativeWindow>(std::move(window));
 }

@@ -2,11 +2,16 @@
 
 #include <objbase.h>
 
+#include <utility>
+
 namespace runtime::win32 {
 
-std::shared_ptr<const AccessibilityFunctions> ComApartment::Enter() {
-  if (!functions_) functions_ = AccessibilityFunctions::Load();
-  if (!functions_) return nullptr;
+Result<std::shared_ptr<const AccessibilityFunctions>> ComApartment::Enter() {
+  if (!functions_) {
+    Result<std::shared_ptr<const AccessibilityFunctions>> loaded = AccessibilityFunctions::Load();
+    RUNTIME_RETURN_IF_FAILED(loaded);
+    functions_ = std::move(*loaded);
+  }
   if (state_ == State::Outside) {
     // S_FALSE also enters: the thread was in the apartment already and still leaves once.
     const HRESULT hr = functions_->coInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -16,7 +21,8 @@ std::shared_ptr<const AccessibilityFunctions> ComApartment::Enter() {
       state_ = State::OthersOwn;  // COM is there, in a mode someone else chose
     }
   }
-  return state_ != State::Outside ? functions_ : nullptr;
+  if (state_ == State::Outside) return Failure{"the thread could not enter a COM apartment"};
+  return functions_;
 }
 
 ComApartment::~ComApartment() {

@@ -17,8 +17,8 @@ class ComApartment {
   ComApartment& operator=(const ComApartment&) = delete;
 
   // Loads the accessibility functions and puts the calling thread into a COM apartment unless
-  // it is in one; null when either cannot be done.
-  std::shared_ptr<const AccessibilityFunctions> Enter();
+  // it is in one; a failure when either cannot be done.
+  Result<std::shared_ptr<const AccessibilityFunctions>> Enter();
 
  private:
   enum class State { Outside, Entered, OthersOwn };

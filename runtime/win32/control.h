@@ -72,9 +72,7 @@ template <typename ControlClass>
 Result<std::unique_ptr<Control>> MakeControlOf(Window& owner, const RegisteredUnit& unit,
                                                HWND parent, int id) {
   auto control = std::make_unique<ControlClass>(owner, unit);
-  if (Result<void> created = control->Create(parent, id); !created) {
-    return Failure{created.message()};
-  }
+  RUNTIME_RETURN_IF_FAILED(control->Create(parent, id));
   return std::unique_ptr<Control>(std::move(control));
 }
 

@@ -31,9 +31,8 @@ Result<void> EditBox::Create(HWND parent, int id) {
   accessibleName_ = FromGbk(name != nullptr ? name : "");
   const windows_styles::EditBoxStyle style =
       windows_styles::ComputeEditBoxStyle(settings_, description_.disabled, description_.tabStop);
-  Result<void> created = CreateNative(parent, L"EDIT", FromGbk(settings_.content), style.style,
-                                      description_.geometry, id);
-  if (!created) return created;
+  RUNTIME_RETURN_IF_FAILED(CreateNative(parent, L"EDIT", FromGbk(settings_.content), style.style,
+                                        description_.geometry, id));
   SendMessageW(Hwnd(), EM_SETLIMITTEXT,
                static_cast<WPARAM>(TypingLimit(settings_, static_cast<int>(kMaxCharacters))), 0);
   SendMessageW(Hwnd(), EM_SETSEL, static_cast<WPARAM>(settings_.selStart),

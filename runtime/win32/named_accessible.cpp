@@ -189,8 +189,9 @@ bool AnswerNamedAccessible(HWND hwnd, WPARAM wParam, LPARAM lParam, const std::w
                            LRESULT& result) {
   // The object number travels in the low 32 bits.
   if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) return false;
-  std::shared_ptr<const AccessibilityFunctions> functions = apartment.Enter();
-  if (!functions) return false;
+  Result<std::shared_ptr<const AccessibilityFunctions>> entered = apartment.Enter();
+  if (!entered) return false;
+  std::shared_ptr<const AccessibilityFunctions> functions = std::move(*entered);
   IAccessible* standard = nullptr;
   if (FAILED(functions->createStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
                                                   reinterpret_cast<void**>(&standard))) ||

@@ -89,7 +89,7 @@ Result<NativeControl*> Window::MakeControl(const RegisteredUnit& unit, NativeCon
   const int id = static_cast<int>(controls_.size()) + 1;
   Result<std::unique_ptr<Control>> made =
       MakeControlOfKind<ControlFactory>(kControlMakers, unit.kind(), *this, unit, parentHwnd, id);
-  if (!made) return Failure{made.message()};
+  RUNTIME_RETURN_IF_FAILED(made);
   Control* control = made->get();
   controls_[unit.id()] = std::move(*made);
   return control;

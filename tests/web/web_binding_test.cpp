@@ -211,7 +211,7 @@ const Code936 kDifferentInTheBrowser[] = {
 
 TEST(WebTextCodecTest, CodePage936MappingStandsWhereTheBrowserDiffers) {
   const runtime::web::TextCodec codec;
-  ASSERT_TRUE(codec.Ok());
+  ASSERT_TRUE(codec.Ready().ok());
   for (const Code936& code : kDifferentInTheBrowser) {
     SCOPED_TRACE(code.what);
     EXPECT_EQ(codec.FromGbk(code.gbk), code.text);
