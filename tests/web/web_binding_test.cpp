@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "runtime/web/control.h"
 #include "runtime/web/edit_box.h"
+#include "runtime/web/markup.h"
 #include "runtime/web/text_codec.h"
 #include "runtime/web/window.h"
 #include "tests/driver/loaded_window_test.h"
@@ -231,6 +232,32 @@ TEST(WebTextCodecTest, TheBrowsersDecoderServesTheRestOfGbk) {
   EXPECT_EQ(codec.FromGbk("\xC4\x7F"), u"\uFFFD\x7F");
   // Characters without a GBK form, one "?" each, a pair of surrogates as one character.
   EXPECT_EQ(codec.ToGbk(u"a\U0001F600\u05E9b"), "a??b");
+}
+
+// clang-format off
+// The page's parser reads `html` as one element, without children of its own, whose text and
+// title attribute are both `text`.
+EM_JS(int, ParsesAsText, (const char* html, const char16_t* text, int length), {
+  const template = document.createElement("template");
+  template.innerHTML = UTF8ToString(html);
+  const expected = String.fromCharCode.apply(null, HEAPU16.subarray(text >> 1, (text >> 1) + length));
+  const element = template.content.firstElementChild;
+  return template.content.childNodes.length === 1 && element.childElementCount === 0 &&
+         element.attributes.length === 1 && element.textContent === expected &&
+         element.getAttribute("title") === expected;
+});
+// clang-format on
+
+// Captions, names and contents go into the window's markup (the page's and the binding's) as
+// text: the characters of markup and references stay characters.
+TEST(WebMarkupTest, TextsStayTextInTheMarkup) {
+  for (const std::u16string text :
+       {u"plain", u"<b>bold</b>", u"</b><i>", u"a & b &amp; c", u"say \"hi\" 'there'",
+        u"non\u00A0breaking", u"\u4F60\u597D \U0001F600", u""}) {
+    const std::string html = "<b title=\"" + runtime::web::EscapeAttribute(text) + "\">" +
+                             runtime::web::EscapeText(text) + "</b>";
+    EXPECT_TRUE(ParsesAsText(html.c_str(), text.data(), static_cast<int>(text.size()))) << html;
+  }
 }
 
 }  // namespace
