@@ -303,10 +303,17 @@ async function checkFailure(browser) {
 // control inside the view; a tap (Chromium, with touch) or a click on the last button writes
 // its text.
 async function checkPhone(browser, view) {
-  const { page, seen } = await open(browser, args.page);
+  const { page, seen } = await open(browser, args.page, holdProgram);
   await page.setViewport(view);
   await page.reload();
+  // The window as written stands, scaled, where the program then puts it.
+  const written = await (await page.waitForSelector(WINDOW, { visible: true })).evaluate((b) => {
+    const r = b.getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  });
+  await page.evaluate(() => window.release());
   const area = await clientArea(page);
+  assert.deepEqual(written, area, "the written window stands where the program puts it");
   const scale = (view.width - 16) / CLIENT.width;
   assert.ok(Math.abs(area.width - CLIENT.width * scale) < 1, `window ${area.width} wide`);
   const outside = await page.$$eval(`${WINDOW} input, ${WINDOW} button`, (controls, width) =>
