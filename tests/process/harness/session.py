@@ -82,7 +82,8 @@ class DisplayTestCase(unittest.TestCase):
             windows = wait_for(lambda: shown_windows(self.screen, program), timeout,
                                f"a window of pid {program.pid}")
         except WaitTimeout as timeout_error:
-            raise AssertionError(f"{timeout_error}\n{program.diagnosis()}") from None
+            raise AssertionError(f"{timeout_error}\n{self.screen.describe_windows(program.pid)}"
+                                 f"\n{program.diagnosis()}") from None
         self.assertEqual(len(windows), 1, f"pid {program.pid} shows several windows")
         return windows[0]
 

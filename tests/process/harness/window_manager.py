@@ -30,6 +30,11 @@ class WindowManager:
         try:
             wait_for(lambda: self._managing(screen), START_TIMEOUT,
                      f"{self.COMMAND[0]} managing the screen")
+            # Openbox names itself on the screen before its start is over, and what reaches it
+            # until then stays unread until something more comes: a window mapped meanwhile
+            # stayed unmapped for good (the plain Qt program's as ours, one start in ten on a
+            # loaded machine). Once it answers a request, it handles the next as it comes.
+            screen.window_manager_answers(START_TIMEOUT)
         except BaseException:
             self.__exit__()
             raise

@@ -3,6 +3,7 @@ display every top-level window is a child of the root window; a window manager r
 into a frame of its own, a child of the root."""
 import os
 import subprocess
+import time
 from dataclasses import dataclass
 
 import Xlib.display
@@ -10,7 +11,7 @@ import Xlib.error
 from Xlib import X, Xatom
 from Xlib.protocol import event as xevent
 
-from harness.waiting import wait_for
+from harness.waiting import WaitTimeout, comes_within, wait_for
 
 
 @dataclass(frozen=True)
@@ -71,6 +72,32 @@ class Screen:
                 return found
         return None
 
+    def describe_windows(self, pid):
+        """Every window of `pid` down to a frame's client, with its parent, map state, WM_STATE
+        and place, and the window manager's name: for the message of a window that did not
+        appear."""
+        lines = [f"window manager: {self.window_manager_name()!r}"]
+        wm_state = self.atom("WM_STATE")
+
+        def walk(window, parent, depth):
+            try:
+                if self.pid(window.id) == pid:
+                    attributes = window.get_attributes()
+                    g = window.get_geometry()
+                    state = window.get_full_property(wm_state, wm_state)
+                    lines.append(f"0x{window.id:x} in 0x{parent:x}: map_state "
+                                 f"{attributes.map_state}, override_redirect "
+                                 f"{attributes.override_redirect}, WM_STATE "
+                                 f"{list(state.value) if state else None}, "
+                                 f"{g.width}x{g.height}+{g.x}+{g.y}")
+                if depth:
+                    for child in window.query_tree().children:
+                        walk(child, window.id, depth - 1)
+            except Xlib.error.XError:
+                pass  # gone meanwhile
+        walk(self.root, X.NONE, 3)
+        return "\n".join(lines)
+
     def window_manager_name(self):
         """_NET_WM_NAME of the window manager that says it manages the screen, or None."""
         check = self.root.get_full_property(self.atom("_NET_SUPPORTING_WM_CHECK"), Xatom.WINDOW)
@@ -81,23 +108,39 @@ class Screen:
         except Xlib.error.XError:
             return None
 
+    def window_manager_answers(self, timeout, again_after=0.1):
+        """Returns once the window manager answers a request for frame extents, asking again
+        every `again_after` seconds: a window manager still starting leaves a request unread
+        until another arrives."""
+        deadline = time.monotonic() + timeout
+        self._request_frame_extents()
+        while not comes_within(self._frame_extents_answered, again_after, interval=0.005):
+            if time.monotonic() >= deadline:
+                raise WaitTimeout(f"no answer from the window manager within {timeout} s")
+            self._request_frame_extents()
+
     def window_manager_round_trip(self, timeout):
         """Returns once the window manager has handled what reached it before: it handles its
         events in order, and answers a request for the frame extents of a window of ours (EWMH)
         by setting them on it. At once where no window manager runs."""
         if self.window_manager_name() is None:
             return
-        extents = self.atom("_NET_FRAME_EXTENTS")
+        self._request_frame_extents()
+        wait_for(self._frame_extents_answered, timeout,
+                 "the window manager's answer to a request for frame extents", interval=0.005)
+
+    def _request_frame_extents(self):
         if self._probe is None:
             # Never mapped. Openbox answers only for a window with a type, as it would manage.
             self._probe = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
             self._probe.change_property(self.atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32,
                                         [self.atom("_NET_WM_WINDOW_TYPE_NORMAL")])
-        self._probe.delete_property(extents)
+        self._probe.delete_property(self.atom("_NET_FRAME_EXTENTS"))
         self.send_client_message(self._probe.id, "_NET_REQUEST_FRAME_EXTENTS", [])
-        wait_for(lambda: self._probe.get_full_property(extents, X.AnyPropertyType) is not None,
-                 timeout, "the window manager's answer to a request for frame extents",
-                 interval=0.005)
+
+    def _frame_extents_answered(self):
+        extents = self.atom("_NET_FRAME_EXTENTS")
+        return self._probe.get_full_property(extents, X.AnyPropertyType) is not None
 
     def frame_geometry(self, window_id):
         """The outer rectangle as the user sees it: the window manager's frame around the
