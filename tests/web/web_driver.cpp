@@ -11,6 +11,7 @@
 #include "runtime/web/control.h"
 #include "runtime/web/edit_box.h"
 #include "runtime/web/elements.h"
+#include "runtime/web/markup.h"
 #include "runtime/web/window.h"
 #include "tests/driver/driver.h"
 
@@ -105,33 +106,6 @@ std::string KeyCode(Key key, char character) {
   return std::string(1, character);
 }
 
-std::string ToUtf8(const std::u16string& text) {
-  std::string utf8;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-    }
-    if (c < 0x80) {
-      utf8 += static_cast<char>(c);
-    } else if (c < 0x800) {
-      utf8 += static_cast<char>(0xC0 | (c >> 6));
-      utf8 += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      utf8 += static_cast<char>(0xE0 | (c >> 12));
-      utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      utf8 += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      utf8 += static_cast<char>(0xF0 | (c >> 18));
-      utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      utf8 += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return utf8;
-}
-
 class WebDriver final : public BindingDriver<runtime::web::WebBinding> {
  public:
   explicit WebDriver(const runtime::ApplicationDescription& description)
@@ -201,7 +175,9 @@ class WebDriver final : public BindingDriver<runtime::web::WebBinding> {
     return codec_.ToGbk(control(unit).ShownText());
   }
 
-  std::string ShownUtf8(runtime::UnitId unit) override { return ToUtf8(control(unit).ShownText()); }
+  std::string ShownUtf8(runtime::UnitId unit) override {
+    return runtime::web::ToUtf8(control(unit).ShownText());
+  }
 
  private:
   struct Rect {
