@@ -1,4 +1,4 @@
-# Writes the page: the template with the program's script and its wasm (as base64) put in their
+# Writes the page: the template with the program's script and its wasm (compressed, as base64) put in their
 # places, so that the one file holds the whole program, and the program's icon in its head, where
 # the browser finds it before any script runs (and asks a server for no /favicon.ico), and the
 # notices of the runtime code the page carries, as a comment.
@@ -13,9 +13,17 @@ string(FIND "${script}" "</script" closing)
 if(NOT closing EQUAL -1)
   message(FATAL_ERROR "${SCRIPT} holds \"</script\", which would end the page's script early")
 endif()
-execute_process(COMMAND base64 -w0 "${WASM}" OUTPUT_VARIABLE wasm RESULT_VARIABLE failed)
+# The wasm gzip-compressed (half the bytes, which the browser reads before its first frame) and
+# without the file's name and time in the header, so that one wasm gives one page.
+execute_process(COMMAND gzip -9 -n -c "${WASM}" OUTPUT_FILE "${PAGE}.wasm.gz"
+                RESULT_VARIABLE failed)
+if(NOT failed)
+  execute_process(COMMAND base64 -w0 "${PAGE}.wasm.gz" OUTPUT_VARIABLE wasm
+                  RESULT_VARIABLE failed)
+endif()
+file(REMOVE "${PAGE}.wasm.gz")
 if(failed)
-  message(FATAL_ERROR "${WASM} could not be read")
+  message(FATAL_ERROR "${WASM} could not be compressed and read")
 endif()
 set(icons "")
 foreach(size 16 32)
@@ -54,5 +62,20 @@ string(SUBSTRING "${notices}" ${start} -1 notices)
 string(STRIP "${notices}" notices)
 string(REPLACE "<!--CODE_EXTRACTOR_NOTICES-->" "<!--\nThird-party notices; all of them in THIRD-PARTY-NOTICES.txt beside the page in its zip.\n\n${notices}\n-->" page "${page}")
 string(REPLACE "/*CODE_EXTRACTOR_WASM*/" "${wasm}" page "${page}")
+# The program's factory, which the start calls after the first frame, written as an expression
+# in parentheses is compiled by the browser as it reads the page, before that frame, as if called
+# at once; without them it is only looked over then and compiled when called.
+set(opening "return (\nfunction(")
+set(closing "\n}\n);\n})();")
+string(FIND "${script}" "${opening}" opening_at)
+string(FIND "${script}" "${opening}" opening_last REVERSE)
+string(FIND "${script}" "${closing}" closing_at)
+string(FIND "${script}" "${closing}" closing_last REVERSE)
+if(opening_at EQUAL -1 OR closing_at EQUAL -1 OR NOT opening_at EQUAL opening_last
+   OR NOT closing_at EQUAL closing_last OR closing_at LESS opening_at)
+  message(FATAL_ERROR "${SCRIPT} does not wrap the program's factory in parentheses as expected")
+endif()
+string(REPLACE "${opening}" "return function(" script "${script}")
+string(REPLACE "${closing}" "\n};\n})();" script "${script}")
 string(REPLACE "/*CODE_EXTRACTOR_PROGRAM*/" "${script}" page "${page}")
 file(WRITE "${PAGE}" "${page}")

@@ -2,6 +2,8 @@
 """The web download: a zip named for the version holding the page, one self-contained file that
 opens from disk (its script and wasm inside, nothing fetched), and a read-me in Chinese and
 English."""
+import base64
+import gzip
 import os
 import re
 import sys
@@ -35,8 +37,10 @@ class WebZip(unittest.TestCase):
         self.assertNotRegex(page, r'<link[^>]+href="(?!data:)')
         self.assertEqual(len(re.findall(r'<link rel="icon" [^>]*href="data:image/png;base64,', page)),
                          2)
-        # The wasm as base64 ("AGFzbQ" is its magic number), compiled from the page itself.
-        self.assertRegex(page, r'"AGFzbQ[A-Za-z0-9+/=]+"')
+        # The wasm gzip-compressed as base64, compiled from the page itself.
+        wasm = re.search(r'var codeExtractorWasm = "([A-Za-z0-9+/=]+)";', page)
+        self.assertIsNotNone(wasm)
+        self.assertTrue(gzip.decompress(base64.b64decode(wasm[1])).startswith(b"\0asm"))
         self.assertIn("new WebAssembly.Module(", page)
 
     def test_third_party_notices_travel_with_the_page(self):
