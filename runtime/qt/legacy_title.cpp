@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "runtime/qt/text_codec.h"
+#include "runtime/utf8.h"
 
 namespace runtime::qt {
 namespace {
@@ -20,24 +21,6 @@ constexpr char kLatin1RightHalf[] = "\x1B-A";  // into GR; the state compound te
 constexpr char kGb2312[] = "\x1B$)A";          // into GR: the bytes are those of EUC-CN
 constexpr char kUtf8Begin[] = "\x1B%G";
 constexpr char kUtf8End[] = "\x1B%@";
-
-void AppendUtf8(char32_t point, std::string& out) {
-  if (point < 0x80) {
-    out += static_cast<char>(point);
-  } else if (point < 0x800) {
-    out += static_cast<char>(0xC0 | (point >> 6));
-    out += static_cast<char>(0x80 | (point & 0x3F));
-  } else if (point < 0x10000) {
-    out += static_cast<char>(0xE0 | (point >> 12));
-    out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (point & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (point >> 18));
-    out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (point & 0x3F));
-  }
-}
 
 // Whether a GBK code is GB2312's, for the same character: GBK fills a few places that GB2312
 // leaves empty or gives other characters. (The converter to GBK is the one the program has loaded

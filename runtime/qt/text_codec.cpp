@@ -6,16 +6,10 @@
 #include <vector>
 
 #include "runtime/gbk_user_defined.h"
+#include "runtime/utf8.h"
 
 namespace runtime::qt {
 namespace {
-
-// The private-use characters all take three bytes.
-void AppendThreeByteUtf8(char16_t character, std::string& out) {
-  out += static_cast<char>(0xE0 | (character >> 12));
-  out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-  out += static_cast<char>(0x80 | (character & 0x3F));
-}
 
 // The character of a three-byte UTF-8 sequence (the private-use ones are); 0 for any other.
 char16_t ThreeByteUtf8(const char* sequence, std::size_t length) {
@@ -72,11 +66,11 @@ QString TextCodec::FromGbk(std::string_view gbk) {
     const auto lead = static_cast<unsigned char>(in[0]);
     const auto trail = left > 1 ? static_cast<unsigned char>(in[1]) : 0;
     if (lead == kLoneByteFF) {
-      AppendThreeByteUtf8(kLoneByteFFCharacter, utf8);
+      AppendUtf8(kLoneByteFFCharacter, utf8);
       ++in;
       --left;
     } else if (const auto character = DecodeUserDefined(lead, trail)) {
-      AppendThreeByteUtf8(*character, utf8);
+      AppendUtf8(*character, utf8);
       in += 2;
       left -= 2;
     } else {  // not a GBK character: show a replacement and go on after the byte

@@ -33,7 +33,4 @@ std::string ControlStyle(const Geometry& geometry);
 // `selector{declarations}`, a rule of the page's style sheet.
 std::string StyleRule(const std::string& id, const std::string& style);
 
-// UTF-16 as UTF-8, for the page's file.
-std::string ToUtf8(std::u16string_view text);
-
 }  // namespace runtime::web

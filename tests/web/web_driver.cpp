@@ -7,11 +7,11 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "runtime/utf8.h"
 #include "runtime/web/binding.h"
 #include "runtime/web/control.h"
 #include "runtime/web/edit_box.h"
 #include "runtime/web/elements.h"
-#include "runtime/web/markup.h"
 #include "runtime/web/window.h"
 #include "tests/driver/driver.h"
 
@@ -176,7 +176,7 @@ class WebDriver final : public BindingDriver<runtime::web::WebBinding> {
   }
 
   std::string ShownUtf8(runtime::UnitId unit) override {
-    return runtime::web::ToUtf8(control(unit).ShownText());
+    return runtime::ToUtf8(control(unit).ShownText());
   }
 
  private:
