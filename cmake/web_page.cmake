@@ -1,7 +1,7 @@
-# Writes the page: the template with the program's script and its wasm (compressed, as base64) put in their
-# places, so that the one file holds the whole program, and the program's icon in its head, where
-# the browser finds it before any script runs (and asks a server for no /favicon.ico), and the
-# notices of the runtime code the page carries, as a comment.
+# Writes the page: the template with the program's script and its wasm (compressed, as base64)
+# put in their places, so that the one file holds the whole program, and the program's icon in its
+# head, where the browser finds it before any script runs (and asks a server for no
+# /favicon.ico), and the notices of the runtime code the page carries, as a comment.
 # With MARKUP, the window's markup (app/write_page_markup.cpp) too: its title, its style rules
 # and its elements, which the browser shows before the program runs and takes them over.
 #   cmake -DTEMPLATE=page.html -DSCRIPT=program.js -DWASM=program.wasm -DICONS=app/icon/png
